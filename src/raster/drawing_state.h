@@ -1,0 +1,92 @@
+// DrawingState: the one context of a drawing. Every stage of interpretation and painting reads
+// and writes it; the operations are free functions taking it first. The window owns one; tests
+// and the batch renderer make as many as they like, one per thread.
+//
+// Fields keep the names the rest of the program uses for them. Each section belongs to the
+// code that writes it; fixed-size limits are enforced where input enters.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "raster/bitmap.h"
+
+class Host;
+
+inline constexpr int kMaxWords = 30;          // word slots, four of them look-ahead sentinels
+inline constexpr int kMaxBlazonWords = 26;    // words a blazon may have
+inline constexpr int kMaxWordLength = 19;     // characters of one word
+inline constexpr int kMaxBlazonLength = 199;  // characters of one blazon text
+inline constexpr int kMaxNamedTinctures = 10;
+inline constexpr int kMaxGroups = 10;
+inline constexpr int kColorbufSize = 240000;
+inline constexpr int kPicbufSize = 114000;
+inline constexpr int kPlacedPictureSlots = 20;
+
+// Designed size and place of the image area Image1 on the window.
+inline constexpr int kImageLeft = 304;
+inline constexpr int kImageTop = 189;
+inline constexpr int kImageWidth = 412;
+inline constexpr int kImageHeight = 508;
+
+struct DrawingState {
+    explicit DrawingState(Host& host) : host(&host) {}
+
+    Host* host;
+
+    // --- Words of the blazon (interpreter) ---
+    std::array<std::string, kMaxWords> words{};
+    std::array<int, kMaxWords> wordType{};
+    std::array<int, kMaxWords> wordSub1{};
+    std::array<int, kMaxWords> wordSub2{};
+    int wordCount = 0;
+    int wordPos = 0;
+    int currentType = 0;
+    std::array<int, kMaxNamedTinctures> namedTinctures{};
+    int namedTinctureCount = 0;
+    std::uint8_t inChief = 0;
+    int orleMode = 0;
+
+    // --- Field and partition (field parser, charge parser) ---
+    int partition = -1;
+    int partitionLine = -1;
+    int cotiseLine = -1;
+    int fieldDivision = -1;
+    int lastDrawn = -1;
+    std::array<int, 3> fieldTinctures{};
+    int pieceCount = 8;
+    int fillMode = 0;
+    int groupIndex = 0;
+    std::array<int, kMaxGroups> groupTincture{};
+
+    // --- Shield geometry (SetUpShield) ---
+    int imageWidth = kImageWidth;    // current size of Image1
+    int imageHeight = kImageHeight;
+    int shieldWidth = 0;
+    int shieldHeight = 0;
+    int chiefDepth = 0;
+    int halfWidth = 0, thirdWidth = 0, quarterWidth = 0, fifthWidth = 0, sixthWidth = 0;
+    int halfHeight = 0, thirdHeight = 0, quarterHeight = 0, fifthHeight = 0, sixthHeight = 0;
+    int curveTop = 0;
+    int baseLine = 0;
+
+    // --- Buffers ---
+    Bitmap shieldBitmap;
+    std::vector<std::int8_t> colorbuf = std::vector<std::int8_t>(kColorbufSize, 0);
+    int colorbufSize = kColorbufSize;
+    std::vector<bool> counterBits;    // one bit per colorbuf cell, lives for one draw
+    std::vector<std::uint8_t> picbuf; // lives for one interpretation
+
+    // --- Marshalling and application flags ---
+    std::string surname;
+    int marshalMode = 0;
+    std::array<std::string, 4> quarterTexts{};
+    int pictureCount = -1;
+    bool useEditBoxes = false;
+    bool showOnDataChange = true;
+    bool autoDisplay = false;
+    bool mantlingShown = false;
+    bool repaintSides = false;
+};

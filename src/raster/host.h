@@ -1,0 +1,43 @@
+// Host: what the drawing core asks of the window. The core never calls the toolkit; the main
+// window implements this seam, the command line writes messages to standard error, and tests
+// record them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // A modal message box with the program's fixed text; returns when the user closed it.
+    virtual void ShowMessage(std::string_view text) = 0;
+    // The hourglass while a draw runs.
+    virtual void SetBusyCursor(bool busy) = 0;
+    // Saving, printing and the mantled view need a finished picture.
+    virtual void EnablePictureCommands() = 0;
+    // The surname box (NameBox1) and the blazon box (Memo1).
+    virtual std::string NameBoxText() const = 0;
+    virtual std::string MemoText() const = 0;
+    // Timer1 drives the automatic display; the interpreter restarts it after a slide.
+    virtual void RestartTimer1() = 0;
+};
+
+// A host without a window: messages are kept in order, box texts are plain fields.
+class RecordingHost : public Host {
+public:
+    void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
+    void SetBusyCursor(bool busy) override { busyCursor = busy; }
+    void EnablePictureCommands() override { pictureCommandsEnabled = true; }
+    std::string NameBoxText() const override { return nameBox; }
+    std::string MemoText() const override { return memo; }
+    void RestartTimer1() override { ++timer1Restarts; }
+
+    std::vector<std::string> messages;
+    bool busyCursor = false;
+    bool pictureCommandsEnabled = false;
+    std::string nameBox;
+    std::string memo;
+    int timer1Restarts = 0;
+};
