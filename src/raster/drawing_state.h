@@ -8,12 +8,16 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "raster/bitmap.h"
+#include "raster/region.h"
+#include "raster/stage.h"
 
 class Host;
+class SurnameSource;
 
 inline constexpr int kMaxWords = 30;          // word slots, four of them look-ahead sentinels
 inline constexpr int kMaxBlazonWords = 26;    // words a blazon may have
@@ -62,7 +66,9 @@ struct DrawingState {
     std::array<int, kMaxGroups> groupTincture{};
 
     // --- Shield geometry (SetUpShield) ---
-    int imageWidth = kImageWidth;    // current size of Image1
+    int imageLeft = kImageLeft;      // current place and size of Image1 on the window
+    int imageTop = kImageTop;
+    int imageWidth = kImageWidth;
     int imageHeight = kImageHeight;
     int shieldWidth = 0;
     int shieldHeight = 0;
@@ -78,6 +84,20 @@ struct DrawingState {
     int colorbufSize = kColorbufSize;
     std::vector<bool> counterBits;    // one bit per colorbuf cell, lives for one draw
     std::vector<std::uint8_t> picbuf; // lives for one interpretation
+    Region shieldRegionScreen;        // the shield outline on the window (SetUpShield)
+    Region shieldRegionBitmap;        // the same outline on shieldBitmap: the clip of its painting
+
+    // --- Stage: the window canvas and its layers ---
+    Stage stage;
+
+    // --- Picture capture (picture charges) ---
+    // While pictureCount is 0 or more and a target is set, PaintSpan paints into the target too,
+    // at the cursor the picture charges move (mirrored: at captureMirrorWidth - captureX).
+    Bitmap* captureTarget = nullptr;
+    int captureX = 0;
+    int captureY = 0;
+    bool captureMirrored = false;
+    int captureMirrorWidth = 0;
 
     // --- Marshalling and application flags ---
     std::string surname;
@@ -89,4 +109,8 @@ struct DrawingState {
     bool autoDisplay = false;
     bool mantlingShown = false;
     bool repaintSides = false;
+    // The current record of the surname table; none means an empty record.
+    SurnameSource* surnameSource = nullptr;
+    // The folder the program's files are read from; empty means the current folder.
+    std::filesystem::path dataFolder;
 };

@@ -1,0 +1,10 @@
+#include "raster/display_origin.h"
+
+#include "raster/drawing_state.h"
+
+Point DisplayOrigin(const DrawingState& s)
+{
+    if (s.mantlingShown)
+        return {(s.stage.canvas.width() - s.stage.mantlingBitmap.width()) / 2, kMantleTop};
+    return {s.imageLeft, s.imageTop};
+}

@@ -1,0 +1,15 @@
+// The display origin: where shield coordinates lie on the window. Normally the position of
+// Image1; while the mantled view is shown, the origin of the mantle.
+#pragma once
+
+struct DrawingState;
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+inline constexpr int kMantleTop = 160;
+
+Point DisplayOrigin(const DrawingState& s);

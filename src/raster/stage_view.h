@@ -1,0 +1,13 @@
+// What the stage shows, composited: the window canvas with Image1's picture on top.
+#pragma once
+
+#include "raster/bitmap.h"
+
+struct DrawingState;
+
+// The image area as the user sees it: imageWidth by imageHeight.
+Bitmap ImageView(const DrawingState& s);
+// The whole window canvas with the image area laid over it.
+Bitmap StageView(const DrawingState& s);
+// Shows shieldBitmap in Image1 (the picture becomes a copy of it).
+void ShowShieldInImage1(DrawingState& s);
