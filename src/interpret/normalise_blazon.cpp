@@ -5,15 +5,9 @@
 
 #include "interpret/text_routines.h"
 #include "raster/drawing_state.h"
+#include "raster/tinctures.h"
 
 namespace {
-
-// Names of tincture codes 0 to 18, as they are written into a text.
-constexpr std::array<std::string_view, 19> kTinctureNames = {
-    "Or",      "Argent",  "Gules", "Azure", "Sable",    "Vert",      "Purpure",
-    "Counterchanged", "Ermine", "Ermines", "Erminois", "Pean", "Vair", "Chequy",
-    "Vaire",   "Guttee",  "Billettee", "Bezantee", "Crusilly",
-};
 
 // One substitution: `from` (matched anywhere, ignoring case) becomes `to`, or, when
 // tinctureSlot is 1 to 3, the name of the first, second or third tincture of the text.
