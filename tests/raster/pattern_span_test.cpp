@@ -2,17 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "raster/drawing_state.h"
-#include "raster/host.h"
-#include "raster/tinctures.h"
+#include "shield_fixture.h"
 
 namespace {
 
 
 class PatternSpanTest : public ::testing::Test {
 protected:
-    PatternSpanTest() { s.shieldBitmap = Bitmap(415, 521, kTeal); }
-
     // Paints row y from x1 to x2 with tincture code as the group's own tincture would be.
     void Paint(int code, int x1, int y, int x2, int groupTincture = -100)
     {
@@ -20,10 +16,10 @@ protected:
         PaintPatternSpan(s, x1, y, x2, code);
     }
 
-    Rgb32 At(int x, int y) const { return s.shieldBitmap.pixel(x, y); }
+    Rgb32 At(int x, int y) const { return f.At(x, y); }
 
-    RecordingHost host;
-    DrawingState s{host};
+    ShieldFixture f;
+    DrawingState& s = f.s;
 };
 
 struct Probe {
