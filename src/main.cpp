@@ -1,12 +1,19 @@
 // vordale: the window by default; headless subcommands for rendering and inspection.
 #include <cstdio>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/render_command.h"
 
 int main(int argc, char** argv)
 {
-    (void)argv;
-    if (argc > 1) {
-        std::fprintf(stderr, "vordale: unknown command\n");
-        return 2;
-    }
-    return 0;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty())
+        return 0;
+    const std::span<const std::string> rest = std::span(args).subspan(1);
+    if (args[0] == "render")
+        return RunRender(rest);
+    std::fprintf(stderr, "vordale: unknown command %s\n", args[0].c_str());
+    return 2;
 }

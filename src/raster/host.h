@@ -22,6 +22,13 @@ public:
     virtual std::string MemoText() const = 0;
     // Timer1 drives the automatic display; the interpreter restarts it after a slide.
     virtual void RestartTimer1() = 0;
+    virtual void StopTimer1() = 0;
+    // Puts text into the surname box or the blazon box and repaints it.
+    virtual void SetNameBoxText(std::string_view text) = 0;
+    virtual void SetMemoText(std::string_view text) = 0;
+    // The mantling toggle (FileOpenBtn and the menu item Showmantling1): false offers
+    // "Show mantling" (the shield view is shown), true offers "Show shield".
+    virtual void SetMantlingToggle(bool mantledView) = 0;
 };
 
 // A host without a window: messages are kept in order, box texts are plain fields.
@@ -32,7 +39,11 @@ public:
     void EnablePictureCommands() override { pictureCommandsEnabled = true; }
     std::string NameBoxText() const override { return nameBox; }
     std::string MemoText() const override { return memo; }
-    void RestartTimer1() override { ++timer1Restarts; }
+    void RestartTimer1() override { ++timer1Restarts; timer1Running = true; }
+    void StopTimer1() override { timer1Running = false; }
+    void SetNameBoxText(std::string_view text) override { nameBox = text; }
+    void SetMemoText(std::string_view text) override { memo = text; }
+    void SetMantlingToggle(bool mantledView) override { mantlingToggleOffersShield = mantledView; }
 
     std::vector<std::string> messages;
     bool busyCursor = false;
@@ -40,4 +51,6 @@ public:
     std::string nameBox;
     std::string memo;
     int timer1Restarts = 0;
+    bool timer1Running = false;
+    bool mantlingToggleOffersShield = false;
 };

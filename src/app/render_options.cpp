@@ -1,0 +1,56 @@
+#include "app/render_options.h"
+
+#include <algorithm>
+#include <cctype>
+
+std::optional<OutputFormat> OutputFormatOf(const std::filesystem::path& file)
+{
+    std::string ext = file.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (ext == ".bmp")
+        return OutputFormat::Bmp;
+    if (ext == ".png")
+        return OutputFormat::Png;
+    return std::nullopt;
+}
+
+static ParsedRenderOptions Fail(std::string error)
+{
+    return {std::nullopt, std::move(error)};
+}
+
+ParsedRenderOptions ParseRenderOptions(std::span<const std::string> args)
+{
+    RenderOptions options;
+    bool haveOutput = false;
+    bool onlyWords = false;  // after "--" everything is blazon text
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool takesValue = arg == "-o" || arg == "--surname" || arg == "--data";
+        if (!onlyWords && takesValue && i + 1 >= args.size())
+            return Fail(arg + " needs a value");
+        if (onlyWords || arg.empty() || arg[0] != '-') {
+            options.blazon += (options.blazon.empty() ? "" : " ") + arg;
+        } else if (arg == "--") {
+            onlyWords = true;
+        } else if (arg == "-o") {
+            options.output = args[++i];
+            haveOutput = true;
+        } else if (arg == "--surname") {
+            options.surname = args[++i];
+        } else if (arg == "--data") {
+            options.dataFolder = args[++i];
+        } else if (arg == "--stage") {
+            options.wholeStage = true;
+        } else {
+            return Fail("unknown option " + arg);
+        }
+    }
+    if (!haveOutput)
+        return Fail("no output file given (-o FILE.bmp or -o FILE.png)");
+    if (!OutputFormatOf(options.output))
+        return Fail("output file must end in .bmp or .png: " + options.output.string());
+    if (options.blazon.find_first_not_of(' ') == std::string::npos)
+        return Fail("no blazon given");
+    return {std::move(options), {}};
+}

@@ -1,0 +1,69 @@
+#include "interpret/draw_arms.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <string_view>
+
+#include "interpret/interpret_blazon.h"
+#include "interpret/marshalling.h"
+#include "interpret/surname_source.h"
+#include "raster/drawing_state.h"
+#include "raster/host.h"
+#include "raster/prepare_stage.h"
+#include "raster/set_up_shield.h"
+#include "raster/supporters.h"
+
+static bool ContainsIgnoringCase(std::string_view text, std::string_view word)
+{
+    const auto lower = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    };
+    return std::search(text.begin(), text.end(), word.begin(), word.end(), lower) != text.end();
+}
+
+static void ReturnToShieldView(DrawingState& s)
+{
+    PrepareStage(s, StageClear::WholeStage);
+    s.host->SetMantlingToggle(false);
+    s.mantlingShown = false;
+    DrawSupporters(s);
+}
+
+void DrawArms(DrawingState& s)
+{
+    s.host->SetBusyCursor(true);  // the interpreter restores the cursor
+    s.counterBits.assign(std::size_t(s.colorbufSize), false);
+    s.stage.lionList = {};
+    PrepareStage(s, StageClear::ShieldBitmap);
+    if (s.repaintSides) {
+        s.repaintSides = false;
+        PrepareStage(s, StageClear::SidesAndSupporters);
+    }
+    if (s.mantlingShown)
+        ReturnToShieldView(s);
+    SetUpShield(s);
+
+    std::string blazon;
+    if (s.useEditBoxes) {
+        s.surname = s.host->NameBoxText();
+        blazon = s.host->MemoText();
+    } else if (s.surnameSource != nullptr) {
+        s.surname = s.surnameSource->CurrentSurname();
+        blazon = s.surnameSource->CurrentBlazon();
+    } else {
+        s.surname.clear();
+    }
+    if (s.surname.size() > std::size_t(kMaxSurnameLength))
+        s.surname.resize(std::size_t(kMaxSurnameLength));
+
+    if (ContainsIgnoringCase(blazon, "quarterly 1"))
+        DrawQuartered(s, blazon);
+    else if (ContainsIgnoringCase(blazon, "impaling:"))
+        DrawImpaled(s, blazon);
+    else
+        InterpretBlazon(s, blazon);
+
+    s.host->EnablePictureCommands();
+    s.counterBits.clear();
+}

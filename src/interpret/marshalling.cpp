@@ -1,0 +1,14 @@
+#include "interpret/marshalling.h"
+
+#include "interpret/interpret_blazon.h"
+
+// Until quarters and halves are assembled, marshalled texts are drawn as one coat.
+void DrawQuartered(DrawingState& s, const std::string& text)
+{
+    InterpretBlazon(s, text);
+}
+
+void DrawImpaled(DrawingState& s, const std::string& text)
+{
+    InterpretBlazon(s, text);
+}

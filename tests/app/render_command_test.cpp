@@ -1,0 +1,121 @@
+// Runs the built executable from the run folder, as a user would.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <QImage>
+
+#include "raster/bmp_file.h"
+#include "raster/shield_outline.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Cli : ::testing::Test {
+    Cli()
+    {
+        const char* run = std::getenv("VORDALE_RUN_DIR");
+        executable = fs::path(run ? run : "run") / "vordale";
+        folder = fs::temp_directory_path() / ("vordale_cli_" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+    }
+    ~Cli() override { fs::remove_all(folder); }
+
+    // Runs vordale with the arguments (already quoted for the shell); returns the exit status.
+    int Run(const std::string& arguments)
+    {
+        const std::string command = "cd '" + folder.string() + "' && '" + executable.string() + "' " + arguments +
+                                    " 2> '" + (folder / "stderr.txt").string() + "'";
+        const int status = std::system(command.c_str());
+        std::ifstream in(folder / "stderr.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        stderrText = text.str();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    fs::path executable;
+    fs::path folder;
+    std::string stderrText;
+};
+
+TEST_F(Cli, RendersTheFramedShieldOnTeal)
+{
+    ASSERT_EQ(Run("render -o x.bmp \"Or\""), 0) << stderrText;
+    const auto picture = ReadBmp(folder / "x.bmp");
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->width(), 412);
+    ASSERT_EQ(picture->height(), 508);
+    const Rgb32 teal = MakeRgb(0, 128, 128);
+    const Region outline = ShieldOutline(0, 0, 412, 508, false);
+    const Region frame = outline.frame(3, 3);
+    for (int y = 0; y < 508; ++y)
+        for (int x = 0; x < 412; ++x) {
+            if (!outline.contains(x, y))
+                ASSERT_EQ(picture->pixel(x, y), teal) << "outside at " << x << ", " << y;
+            else if (frame.contains(x, y))
+                ASSERT_EQ(picture->pixel(x, y), kBlack) << "frame at " << x << ", " << y;
+        }
+}
+
+TEST_F(Cli, WritesPng)
+{
+    ASSERT_EQ(Run("render --surname Smith -o shield.png Azure"), 0) << stderrText;
+    const QImage image(QString::fromStdString((folder / "shield.png").string()));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.width(), 412);
+    EXPECT_EQ(image.height(), 508);
+    EXPECT_EQ(image.pixel(411, 0), qRgb(0, 128, 128));
+    EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));
+}
+
+TEST_F(Cli, WholeStageWithSupportersFromTheDataFolder)
+{
+    Bitmap lion(250, 500, kWhite);
+    lion.setPixel(100, 100, MakeRgb(200, 100, 0));
+    fs::create_directories(folder / "data");
+    ASSERT_TRUE(WriteBmp(lion, folder / "data" / "lionl1.bmp"));
+    ASSERT_TRUE(WriteBmp(lion, folder / "data" / "lionr1.bmp"));
+    ASSERT_EQ(Run("render --stage --data data -o stage.bmp Or"), 0) << stderrText;
+    const auto stage = ReadBmp(folder / "stage.bmp");
+    ASSERT_TRUE(stage);
+    EXPECT_EQ(stage->pixel(49 + 100, 220 + 100), MakeRgb(200, 100, 0));
+    EXPECT_EQ(stage->pixel(721 + 100, 220 + 100), MakeRgb(200, 100, 0));
+    EXPECT_EQ(stage->pixel(304, 189), kBlack);
+    EXPECT_TRUE(stderrText.empty()) << stderrText;
+}
+
+TEST_F(Cli, FailuresGiveOneLineAndNonZeroStatus)
+{
+    struct Case {
+        std::string arguments;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"render --fancy -o x.bmp Or", 2, "vordale render: unknown option --fancy\n"},
+        {"render -o no/such/folder/x.bmp Or", 1, "vordale render: cannot write no/such/folder/x.bmp\n"},
+        {"render -o x.bmp", 2, "vordale render: no blazon given\n"},
+        {"paint", 2, "vordale: unknown command paint\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.arguments), c.status) << c.arguments;
+        EXPECT_EQ(stderrText, c.message) << c.arguments;
+    }
+    EXPECT_FALSE(fs::exists(folder / "x.bmp"));
+}
+
+TEST_F(Cli, MissingLeftSupporterIsOneMessageLine)
+{
+    ASSERT_EQ(Run("render --stage -o s.bmp Or"), 0);
+    EXPECT_EQ(stderrText, "Could not load 'lionl1.bmp'\n");
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+#include "raster/prepare_stage.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "raster/bmp_file.h"
+#include "raster/drawing_state.h"
+#include "raster/host.h"
+#include "raster/set_up_shield.h"
+#include "raster/supporters.h"
+
+namespace {
+
+const Rgb32 kMark = MakeRgb(1, 2, 3);
+
+struct StageFixture : ::testing::Test {
+    StageFixture()
+    {
+        s.shieldBitmap = Bitmap(415, 521, kMark);
+        SetUpShield(s);
+        s.stage.canvas.fill(kMark);
+        folder = std::filesystem::temp_directory_path() / ("vordale_stage_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        s.dataFolder = folder;
+    }
+    ~StageFixture() override { std::filesystem::remove_all(folder); }
+
+    // A supporter picture: white ground with one coloured pixel at (10, 20).
+    void WriteSupporter(const char* name, Rgb32 colour)
+    {
+        Bitmap lion(250, 500, kWhite);
+        lion.setPixel(10, 20, colour);
+        ASSERT_TRUE(WriteBmp(lion, folder / name));
+    }
+
+    Rgb32 At(int x, int y) const { return s.stage.canvas.pixel(x, y); }
+
+    RecordingHost host;
+    DrawingState s{host};
+    std::filesystem::path folder;
+};
+
+TEST_F(StageFixture, ShieldBitmapModeFramesTheWindowAndClearsOnlyTheBitmap)
+{
+    PrepareStage(s, StageClear::ShieldBitmap);
+    EXPECT_EQ(s.shieldBitmap, Bitmap(415, 521, kTeal));
+    EXPECT_EQ(At(304, 300), kBlack);  // a 2-pixel frame inside the outline
+    EXPECT_EQ(At(305, 300), kBlack);
+    EXPECT_EQ(At(306, 300), kMark);
+    EXPECT_EQ(At(10, 300), kMark);
+}
+
+TEST_F(StageFixture, NoFrameInMarshalMode)
+{
+    s.marshalMode = 1;
+    PrepareStage(s, StageClear::ShieldBitmap);
+    EXPECT_EQ(At(304, 300), kMark);
+}
+
+TEST_F(StageFixture, WholeStageClearsTheStageRectangle)
+{
+    PrepareStage(s, StageClear::WholeStage);
+    struct Probe {
+        int x, y;
+        Rgb32 colour;
+    };
+    for (const Probe& p : {Probe{0, 162, kMark}, Probe{0, 163, kTeal}, Probe{1033, 729, kTeal}, Probe{500, 730, kMark},
+                           Probe{500, 400, kTeal}})
+        EXPECT_EQ(At(p.x, p.y), p.colour) << p.x << ", " << p.y;
+}
+
+TEST_F(StageFixture, SidesLeaveTheImageArea)
+{
+    PrepareStage(s, StageClear::Sides);
+    struct Probe {
+        int x, y;
+        Rgb32 colour;
+    };
+    for (const Probe& p : {Probe{0, 189, kTeal}, Probe{301, 729, kTeal}, Probe{302, 400, kMark}, Probe{303, 400, kMark},
+                           Probe{400, 400, kMark}, Probe{716, 189, kTeal}, Probe{1033, 729, kTeal},
+                           Probe{0, 188, kMark}, Probe{0, 730, kMark}})
+        EXPECT_EQ(At(p.x, p.y), p.colour) << p.x << ", " << p.y;
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(StageFixture, SidesAndSupportersDrawsBothLionsTransparently)
+{
+    WriteSupporter("lionl1.bmp", MakeRgb(200, 0, 0));
+    WriteSupporter("lionr1.bmp", MakeRgb(0, 0, 200));
+    PrepareStage(s, StageClear::SidesAndSupporters);
+    EXPECT_EQ(At(49 + 10, 220 + 20), MakeRgb(200, 0, 0));
+    EXPECT_EQ(At(721 + 10, 220 + 20), MakeRgb(0, 0, 200));
+    EXPECT_EQ(At(49 + 11, 220 + 20), kTeal);  // white is transparent
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(StageFixture, MissingSupporters)
+{
+    WriteSupporter("lionr1.bmp", MakeRgb(0, 0, 200));
+    DrawSupporters(s);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Could not load 'lionl1.bmp'"});
+    // The right supporter keeps its place.
+    EXPECT_EQ(At(721 + 10, 220 + 20), MakeRgb(0, 0, 200));
+    EXPECT_EQ(At(49 + 10, 220 + 20), kMark);
+
+    host.messages.clear();
+    std::filesystem::remove(folder / "lionr1.bmp");
+    WriteSupporter("lionl1.bmp", MakeRgb(200, 0, 0));
+    DrawSupporters(s);
+    EXPECT_TRUE(host.messages.empty());  // a missing right supporter is not reported
+
+    LoadSupporters(s, false);
+    std::filesystem::remove(folder / "lionl1.bmp");
+    LoadSupporters(s, false);
+    EXPECT_TRUE(host.messages.empty());
+}
+
+} // namespace
