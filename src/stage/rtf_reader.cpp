@@ -406,21 +406,26 @@ RtfDocument ReadRtf(std::string_view rtf) { return Reader(rtf).Read(); }
 
 std::string RtfToHtml(const RtfDocument& document)
 {
-    std::string html = "<!DOCTYPE html>\n<html><body>\n";
+    // No line breaks between the tags: with whitespace kept, the view would show them.
+    std::string html = "<!DOCTYPE html><html><body>";
     for (const RtfParagraph& paragraph : document.paragraphs) {
         html += "<p align=\"";
         html += AlignName(paragraph.align);
-        html += "\" style=\"margin-top:0; margin-bottom:0; white-space:pre-wrap\">";
+        html += "\" style=\"margin-top:0; margin-bottom:0; white-space:pre-wrap";
+        // An empty paragraph is an empty line. The view drops a <p> without content, and
+        // shows a lone <br /> as a second line unless the paragraph is marked empty.
+        if (paragraph.runs.empty()) {
+            html += "; -qt-paragraph-type:empty\"><br /></p>";
+            continue;
+        }
+        html += "\">";
         for (const RtfRun& run : paragraph.runs) {
             html += "<span style=\"" + RunStyle(run.style) + "\">";
             AppendEscaped(html, run.text);
             html += "</span>";
         }
-        // An empty paragraph is an empty line; without content the view would drop it.
-        if (paragraph.runs.empty())
-            html += "<br />";
-        html += "</p>\n";
+        html += "</p>";
     }
-    html += "</body></html>\n";
+    html += "</body></html>";
     return html;
 }

@@ -141,7 +141,7 @@ TEST(RtfReader, HtmlKeepsParagraphsStylesAndEscapesText)
     EXPECT_NE(html.find("<span style=\"font-size:18pt; font-weight:bold; color:#800000\">&lt;Arms &amp; Crest&gt;</span>"),
               std::string::npos)
         << html;
-    EXPECT_NE(html.find("<p align=\"left\" style=\"margin-top:0; margin-bottom:0; white-space:pre-wrap\"><br /></p>"),
+    EXPECT_NE(html.find("<p align=\"left\" style=\"margin-top:0; margin-bottom:0; white-space:pre-wrap; -qt-paragraph-type:empty\"><br /></p>"),
               std::string::npos)
         << html;
     EXPECT_NE(html.find("<span style=\"font-size:12pt; font-style:italic\">a  b\tc<br />d</span>"), std::string::npos)
