@@ -132,10 +132,10 @@ private:
             ++pos_;
         }
         if (pos_ < in_.size() && IsDigit(in_[pos_])) {
-            int value = 0;
+            long long value = 0;
             while (pos_ < in_.size() && IsDigit(in_[pos_]))
-                value = std::min(kMaxParameter, value * 10 + (in_[pos_++] - '0'));
-            parameter = negative ? -value : value;
+                value = std::min<long long>(kMaxParameter, value * 10 + (in_[pos_++] - '0'));
+            parameter = static_cast<int>(negative ? -value : value);
         }
         if (pos_ < in_.size() && in_[pos_] == ' ')
             ++pos_;
