@@ -35,6 +35,13 @@ inline constexpr int kImageTop = 189;
 inline constexpr int kImageWidth = 412;
 inline constexpr int kImageHeight = 508;
 
+constexpr std::array<int, kMaxGroups> FilledGroupTable(int value)
+{
+    std::array<int, kMaxGroups> table{};
+    table.fill(value);
+    return table;
+}
+
 struct DrawingState {
     explicit DrawingState(Host& host) : host(&host) {}
 
@@ -64,6 +71,20 @@ struct DrawingState {
     int fillMode = 0;
     int groupIndex = 0;
     std::array<int, kMaxGroups> groupTincture{};
+
+    // --- Lines and shapes (lines of partition, partition and ordinary geometry) ---
+    // Two edge columns per shield row, recorded by strokes and edge lines and filled row by
+    // row; -1 marks an empty slot. ClearRowEdges sizes it to rows 0 to baseLine.
+    std::vector<std::array<int, 2>> rowEdges;
+    bool fillLeftOfLine = false;  // set while the flaunches are drawn
+    int ordinaryModifier = 0;     // 0 none, 1 voided, 2 edged in the group's second tincture
+    int crossModifier = 0;
+    int cotiseCount = 0;          // 1 cotised, 2 double cotised
+    int cotiseTincture = 0;
+    // Per charge group (the charge parser owns these tables).
+    std::array<int, kMaxGroups> groupCount{};
+    std::array<int, kMaxGroups> groupLine = FilledGroupTable(-1);
+    std::array<int, kMaxGroups> groupSecondTincture = FilledGroupTable(-1);
 
     // --- Shield geometry (SetUpShield) ---
     int imageLeft = kImageLeft;      // current place and size of Image1 on the window

@@ -1,0 +1,12 @@
+// The band ordinaries and their divided fields: fess (per fess), bend (per bend), bend
+// sinister (per bend sinister), pale (per pale), and the bendlets. Each reads `fillMode`:
+// 1 divides the field between the field tinctures, 0 lays the ordinary in the group's tincture.
+#pragma once
+
+struct DrawingState;
+
+void DrawFess(DrawingState& s);
+void DrawBend(DrawingState& s);
+void DrawBendSinister(DrawingState& s);
+void DrawPale(DrawingState& s);
+void DrawBendlets(DrawingState& s);

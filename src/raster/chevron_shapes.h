@@ -1,0 +1,8 @@
+// The chevron (per chevron, or the ordinary with its own cotises) and the chevronels.
+#pragma once
+
+struct DrawingState;
+
+void DrawChevron(DrawingState& s);
+// One, two or three chevronels by the group's count; other counts paint nothing.
+void DrawChevronels(DrawingState& s);

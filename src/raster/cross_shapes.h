@@ -1,0 +1,12 @@
+// The crossing ordinaries and their divided fields: cross (quarterly), saltire (per saltire),
+// pall (per pall, three tinctures) and pall reversed (per pall reversed).
+#pragma once
+
+struct DrawingState;
+
+void DrawCross(DrawingState& s);
+void DrawSaltire(DrawingState& s);
+void DrawPall(DrawingState& s);
+// The pall turned upside down: its pieces keep their tinctures, so the piece between the arms
+// (here the base) takes the first, the dexter piece the third and the sinister the second.
+void DrawPallReversed(DrawingState& s);

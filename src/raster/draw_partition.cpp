@@ -1,0 +1,51 @@
+#include "raster/draw_partition.h"
+
+#include "raster/band_shapes.h"
+#include "raster/border_shapes.h"
+#include "raster/chevron_shapes.h"
+#include "raster/chief_shapes.h"
+#include "raster/cross_shapes.h"
+#include "raster/drawing_state.h"
+#include "raster/piece_shapes.h"
+#include "raster/pile_shape.h"
+#include "raster/shape_painting.h"
+
+namespace {
+
+constexpr int kTinctureChequy = 13;
+
+} // namespace
+
+void DrawPartition(DrawingState& s, int fillMode)
+{
+    s.fillMode = fillMode;
+    switch (s.partition) {
+    case kPartitionFess: DrawFess(s); break;
+    case kPartitionBend: DrawBend(s); break;
+    case kPartitionBendSinister: DrawBendSinister(s); break;
+    case kPartitionPale: DrawPale(s); break;
+    case kPartitionChevron: DrawChevron(s); break;
+    case kPartitionCross: DrawCross(s); break;
+    case kPartitionSaltire: DrawSaltire(s); break;
+    case kPartitionQuarterly: DrawQuarterlyOrGyronny(s); break;
+    case kPartitionBarry: DrawBarry(s); break;
+    case kPartitionPaly: DrawPaly(s); break;
+    case kPartitionBendy: DrawBendy(s); break;
+    case kPartitionFlaunches: DrawFlaunches(s); break;
+    case kPartitionChevronels:
+        s.fieldDivision = kPartitionChevronels;
+        DrawChevronels(s);
+        break;
+    case kPartitionChief: DrawChief(s); break;
+    case kPartitionLabel: DrawLabel(s); break;
+    case kPartitionBordure: DrawBordure(s); break;
+    case kPartitionCanton: DrawCanton(s); break;
+    case kPartitionBendlets: DrawBendlets(s); break;
+    case kPartitionChequy: SetTincture(s, kTinctureChequy); break;
+    case kPartitionPile: DrawPile(s); break;
+    case kPartitionOrle: DrawOrle(s); break;
+    case kPartitionPall: DrawPall(s); break;
+    case kPartitionPallReversed: DrawPallReversed(s); break;
+    default: break;
+    }
+}

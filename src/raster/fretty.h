@@ -1,0 +1,6 @@
+// Fretty: a lattice of ten narrow diagonal strokes over the whole field.
+#pragma once
+
+struct DrawingState;
+
+void DrawFretty(DrawingState& s);

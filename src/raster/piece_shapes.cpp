@@ -1,0 +1,121 @@
+#include "raster/piece_shapes.h"
+
+#include "raster/drawing_state.h"
+#include "raster/polar_point.h"
+#include "raster/row_edges.h"
+#include "raster/shape_painting.h"
+
+namespace {
+
+void Quarterly(DrawingState& s)
+{
+    const int W = s.shieldWidth, hw = s.halfWidth, hh = s.halfHeight, B = s.baseLine;
+    SetTincture(s, FieldTincture(s, 0));
+    FillRectangle(s, 1, hw, 1, hh);
+    SetTincture(s, FieldTincture(s, 1));
+    FillRectangle(s, hw, W, 1, hh);
+    FillRectangle(s, 1, hw, hh, B);
+    SetTincture(s, FieldTincture(s, 0));
+    FillRectangle(s, hw, W, hh, B);
+}
+
+// Sectors of 360 / n degrees around the centre, alternating the two tinctures, the first one
+// from 0 degrees (right of the centre) counter-clockwise.
+void Gyronny(DrawingState& s, int n)
+{
+    const int step = 360 / n;
+    const int cx = s.halfWidth, cy = s.halfHeight;
+    // The edges are recorded in window coordinates.
+    const int wx = cx + kImageLeft, wy = cy + kImageTop;
+    for (int i = 0; i < n; ++i) {
+        const ShieldPoint a = PolarEndPoint(cx, cy, 360, step * i);
+        const ShieldPoint b = PolarEndPoint(cx, cy, 360, step * (i + 1));
+        const int ax = a.x + kImageLeft, ay = a.y + kImageTop;
+        const int bx = b.x + kImageLeft, by = b.y + kImageTop;
+        ClearRowEdges(s);
+        AddWindowEdgeLine(s, wx, wy, ax, ay);
+        AddWindowEdgeLine(s, wx, wy, bx, by);
+        AddWindowEdgeLine(s, ax, ay, bx, by);
+        SetTincture(s, FieldTincture(s, i % 2));
+        FillRowEdges(s);
+    }
+}
+
+} // namespace
+
+void DrawQuarterlyOrGyronny(DrawingState& s)
+{
+    const int n = s.pieceCount;
+    if (n == 0)
+        return;
+    if (n == 4)
+        Quarterly(s);
+    else
+        Gyronny(s, n);
+}
+
+void DrawBarry(DrawingState& s)
+{
+    const int W = s.shieldWidth, B = s.baseLine;
+    SetTincture(s, FieldTincture(s, 0));
+    PaintAll(s, 2, W + 1, 2, B - 1);
+    const int n = s.pieceCount;
+    if (n <= 0)
+        return;
+    const int a = s.shieldHeight / n;
+    SetTincture(s, FieldTincture(s, 1));
+    const int bars = n / 2;
+    for (int i = 1; i <= bars; ++i) {
+        const bool last = i == bars;
+        // With an even count the last piece, and so the base below it, is of the second
+        // tincture.
+        if (last && n % 2 == 0)
+            FillPoint(s);
+        const int y = 2 * a * i - a / 2 + 5;
+        Stroke(s, 0, y, W, y, a, last ? 3 : 0);
+    }
+    if (n % 2 != 0) {
+        SetTincture(s, FieldTincture(s, 0));
+        FillPoint(s);
+    }
+}
+
+void DrawPaly(DrawingState& s)
+{
+    const int W = s.shieldWidth, B = s.baseLine;
+    SetTincture(s, FieldTincture(s, 0));
+    PaintAll(s, 0, W + 1, 0, B);
+    const int n = s.pieceCount;
+    if (n <= 0)
+        return;
+    const int a = W / n + (n > 4 ? 1 : 0);
+    SetTincture(s, FieldTincture(s, 1));
+    const int pales = n / 2;
+    for (int i = 1; i <= pales; ++i) {
+        const int x = 2 * a * i - a / 2;
+        Stroke(s, x, 0, x, B - 1, a, i == pales ? 2 : 0);
+    }
+}
+
+void DrawBendy(DrawingState& s)
+{
+    const int W = s.shieldWidth, H = s.shieldHeight, hw = s.halfWidth, hh = s.halfHeight;
+    const int tW = s.thirdWidth, tH = s.thirdHeight, C = s.chiefDepth;
+    SetTincture(s, FieldTincture(s, 0));
+    PaintAll(s, 0, W, 0, s.baseLine);
+    SetTincture(s, FieldTincture(s, 1));
+    if (s.pieceCount == 6) {
+        const int width = int(C * 0.75);
+        Stroke(s, hw, 0, W, hh, width);
+        Stroke(s, 0, 0, W, H, width);
+        Stroke(s, 0, hh, hw, H, width);
+    } else if (s.pieceCount == 10) {
+        const int width = C / 2 + 5;
+        Stroke(s, W - tW, 0, W, tH, width);
+        Stroke(s, tW, 0, W, H - tH, width);
+        Stroke(s, 0, 0, W, H, width);
+        Stroke(s, 0, tH, W - tW, H, width);
+        Stroke(s, 0, H - tH, tW, H, width);
+        FillPolygon(s, {{0, H - tH, 0, H}, {0, H - tH, tW, H}});
+    }
+}

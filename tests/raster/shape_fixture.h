@@ -1,0 +1,68 @@
+// A drawing state with the designed shield (412 by 508, W 412, H 468, C 112, baseLine 502)
+// and helpers to probe what the shapes recorded in colorbuf.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "raster/drawing_state.h"
+#include "raster/host.h"
+#include "raster/row_edges.h"
+
+inline constexpr std::int8_t kUntouched = -9; // colorbuf marker for cells nobody painted
+
+struct ShapeFixture : ::testing::Test {
+    RecordingHost host;
+    DrawingState s{host};
+
+    void SetUp() override
+    {
+        const int W = 412, H = 468;
+        s.shieldWidth = W;
+        s.shieldHeight = H;
+        s.chiefDepth = H * 24 / 100;
+        s.halfWidth = W / 2;
+        s.thirdWidth = W / 3;
+        s.quarterWidth = W / 4;
+        s.fifthWidth = W / 5;
+        s.sixthWidth = W / 6;
+        s.halfHeight = H / 2;
+        s.thirdHeight = H / 3;
+        s.quarterHeight = H / 4;
+        s.fifthHeight = H / 5;
+        s.sixthHeight = H / 6;
+        s.curveTop = H - 40;
+        s.baseLine = H + 34;
+        std::fill(s.colorbuf.begin(), s.colorbuf.end(), kUntouched);
+        ClearRowEdges(s);
+        s.groupIndex = 0;
+        s.groupTincture[0] = 2;
+    }
+
+    int At(int x, int y) const { return s.colorbuf[std::size_t(y * s.shieldWidth + x)]; }
+
+    // The tinctures of row y from column x0 to x1 inclusive, one character each ('.' for
+    // untouched cells), so a failing probe shows the whole run.
+    std::string Row(int y, int x0, int x1) const
+    {
+        std::string out;
+        for (int x = x0; x <= x1; ++x)
+            out += Cell(x, y);
+        return out;
+    }
+    std::string Column(int x, int y0, int y1) const
+    {
+        std::string out;
+        for (int y = y0; y <= y1; ++y)
+            out += Cell(x, y);
+        return out;
+    }
+    char Cell(int x, int y) const
+    {
+        const int v = At(x, y);
+        return v == kUntouched ? '.' : char('0' + v);
+    }
+    static std::string Repeat(char c, int n) { return std::string(std::size_t(n), c); }
+};
