@@ -1,12 +1,14 @@
 #include "raster/chief_shapes.h"
 
 #include "raster/drawing_state.h"
+#include "raster/picture_push.h"
 #include "raster/shape_painting.h"
 
 void DrawChief(DrawingState& s)
 {
     const int W = s.shieldWidth, H = s.shieldHeight;
     const int depth = H * 15 / 100;
+    PushPictureDown(s, depth);
     if (LineOrModifier(s)) {
         const int y = s.fifthHeight / 2 - 19;
         Stroke(s, 0, y, W, y, depth + 30, 2);

@@ -26,12 +26,12 @@ void Gyronny(DrawingState& s, int n)
     const int step = 360 / n;
     const int cx = s.halfWidth, cy = s.halfHeight;
     // The edges are recorded in window coordinates.
-    const int wx = cx + kImageLeft, wy = cy + kImageTop;
+    const int wx = cx + s.imageLeft, wy = cy + s.imageTop;
     for (int i = 0; i < n; ++i) {
         const ShieldPoint a = PolarEndPoint(cx, cy, 360, step * i);
         const ShieldPoint b = PolarEndPoint(cx, cy, 360, step * (i + 1));
-        const int ax = a.x + kImageLeft, ay = a.y + kImageTop;
-        const int bx = b.x + kImageLeft, by = b.y + kImageTop;
+        const int ax = a.x + s.imageLeft, ay = a.y + s.imageTop;
+        const int bx = b.x + s.imageLeft, by = b.y + s.imageTop;
         ClearRowEdges(s);
         AddWindowEdgeLine(s, wx, wy, ax, ay);
         AddWindowEdgeLine(s, wx, wy, bx, by);

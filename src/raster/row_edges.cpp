@@ -122,7 +122,7 @@ void AddPolarEdgeLine(DrawingState& s, int x0, int y0, int x1, int y1, int lengt
 
 void AddWindowEdgeLine(DrawingState& s, int x0, int y0, int x1, int y1)
 {
-    WalkEdge(x0 - kImageLeft, y0 - kImageTop, x1 - kImageLeft, y1 - kImageTop, [&s](int x, int y) {
+    WalkEdge(x0 - s.imageLeft, y0 - s.imageTop, x1 - s.imageLeft, y1 - s.imageTop, [&s](int x, int y) {
         if (y < 0 || y >= s.baseLine)
             return;
         auto* slots = Slots(s, y);

@@ -100,17 +100,17 @@ TEST_F(RowEdgesTest, PolarEdgeLineRecordsEveryPointOfItsLongerAxis)
 
 TEST_F(RowEdgesTest, WindowEdgeLineIsShiftedClampedAndInsertedOnlyWhenOutOfOrder)
 {
-    AddWindowEdgeLine(s, kImageLeft + 50, kImageTop + 10, kImageLeft + 50, kImageTop + 20);
-    AddWindowEdgeLine(s, kImageLeft + 900, kImageTop + 10, kImageLeft + 900, kImageTop + 20);
+    AddWindowEdgeLine(s, s.imageLeft + 50, s.imageTop + 10, s.imageLeft + 50, s.imageTop + 20);
+    AddWindowEdgeLine(s, s.imageLeft + 900, s.imageTop + 10, s.imageLeft + 900, s.imageTop + 20);
     EXPECT_EQ(s.rowEdges[15], (Slots{50, s.shieldWidth - 1}));
-    AddWindowEdgeLine(s, kImageLeft - 30, kImageTop + 10, kImageLeft - 30, kImageTop + 20);
+    AddWindowEdgeLine(s, s.imageLeft - 30, s.imageTop + 10, s.imageLeft - 30, s.imageTop + 20);
     EXPECT_EQ(s.rowEdges[15], (Slots{50, s.shieldWidth - 1})); // in order already: kept
 
     ClearRowEdges(s);
     AddEdgePoint(s, 80, 15);
     AddEdgePoint(s, 20, 15); // first 20, second 80
     s.rowEdges[15] = {80, 20};
-    AddWindowEdgeLine(s, kImageLeft + 5, kImageTop + 10, kImageLeft + 5, kImageTop + 20);
+    AddWindowEdgeLine(s, s.imageLeft + 5, s.imageTop + 10, s.imageLeft + 5, s.imageTop + 20);
     EXPECT_EQ(s.rowEdges[15], (Slots{5, 80}));
 }
 

@@ -1,5 +1,5 @@
-// A drawing state with the designed shield (412 by 508, W 412, H 468, C 112, baseLine 502)
-// and helpers to probe what the shapes recorded in colorbuf.
+// A drawing state set up for the designed image (W 412, H 468, C 112, baseLine 502), and
+// helpers that show what the shapes recorded in colorbuf as strings, one character a cell.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +10,8 @@
 #include "raster/drawing_state.h"
 #include "raster/host.h"
 #include "raster/row_edges.h"
+#include "raster/set_up_shield.h"
+#include "raster/tinctures.h"
 
 inline constexpr std::int8_t kUntouched = -9; // colorbuf marker for cells nobody painted
 
@@ -19,26 +21,12 @@ struct ShapeFixture : ::testing::Test {
 
     void SetUp() override
     {
-        const int W = 412, H = 468;
-        s.shieldWidth = W;
-        s.shieldHeight = H;
-        s.chiefDepth = H * 24 / 100;
-        s.halfWidth = W / 2;
-        s.thirdWidth = W / 3;
-        s.quarterWidth = W / 4;
-        s.fifthWidth = W / 5;
-        s.sixthWidth = W / 6;
-        s.halfHeight = H / 2;
-        s.thirdHeight = H / 3;
-        s.quarterHeight = H / 4;
-        s.fifthHeight = H / 5;
-        s.sixthHeight = H / 6;
-        s.curveTop = H - 40;
-        s.baseLine = H + 34;
+        s.shieldBitmap = Bitmap(415, 521, kTeal);
+        SetUpShield(s);
         std::fill(s.colorbuf.begin(), s.colorbuf.end(), kUntouched);
         ClearRowEdges(s);
         s.groupIndex = 0;
-        s.groupTincture[0] = 2;
+        s.groupTincture[0] = kGules;
     }
 
     int At(int x, int y) const { return s.colorbuf[std::size_t(y * s.shieldWidth + x)]; }

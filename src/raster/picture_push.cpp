@@ -1,0 +1,30 @@
+#include "raster/picture_push.h"
+
+#include <algorithm>
+
+#include "raster/drawing_state.h"
+
+void PushPictureDown(DrawingState& s, int top)
+{
+    Bitmap& picture = s.shieldBitmap;
+    const int width = picture.width();
+    const int height = picture.height();
+    top = std::max(top, 0);
+    if (height <= 2 || top >= height)
+        return;
+
+    const int sourceRows = height - 2;
+    Bitmap source(width, sourceRows);
+    source.copyFrom(picture, 0, 2, width, sourceRows, 0, 0);
+    const int targetRows = height - top;
+    for (int row = 0; row < targetRows; ++row) {
+        const int from = int(long(row) * sourceRows / targetRows);
+        const auto line = source.scanline(from);
+        std::copy(line.begin(), line.end(), picture.scanline(top + row).begin());
+    }
+
+    for (int y = std::max(height - 150, 0); y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (!s.shieldRegionBitmap.contains(x, y))
+                picture.setPixel(x, y, kTeal);
+}
