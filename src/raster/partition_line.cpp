@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "raster/drawing_state.h"
-#include "raster/fill_span.h"
 #include "raster/line_styles.h"
 #include "raster/polar_point.h"
+#include "raster/span_batch.h"
 
 namespace {
 
@@ -14,6 +14,7 @@ int Sign(int v) { return (v > 0) - (v < 0); }
 // Everything one stroke needs while it is walked; built once per call.
 struct Stroke {
     DrawingState& s;
+    SpanBatch& batch;
     const LineStyle* style = nullptr; // nullptr: plain, every offset is core
     bool doubleStroke = false;
     bool symmetric = false;  // the lower band mirrors the upper one about the centre line
@@ -51,7 +52,7 @@ struct Stroke {
             slots[1] = column;
     }
 
-    void Paint(int x, int y) { FillSpan(s, x, y, x + 1); }
+    void Paint(int x, int y) { batch.Add(x, y, x + 1); }
 
     // The mirrored copies of mode 5 and mode 1 for the stroke pixel (px, py).
     void PaintMirrors(int px, int py)
@@ -83,18 +84,18 @@ struct Stroke {
             return;
         if (steep && diagonal) {
             // Four short runs close the gaps a 45-degree stroke would leave.
-            FillSpan(s, px - 1, py, px);
-            FillSpan(s, px + 1, py - 1, px + 2);
-            FillSpan(s, px, py, px + 1);
-            FillSpan(s, px, py - 1, px + 1);
+            batch.Add(px - 1, py, px);
+            batch.Add(px + 1, py - 1, px + 2);
+            batch.Add(px, py, px + 1);
+            batch.Add(px, py - 1, px + 1);
         } else {
             Paint(px, py);
         }
         PaintMirrors(px, py);
         if (s.fillLeftOfLine)
-            FillSpan(s, 0, py, x);
+            batch.Add(0, py, x);
         if (mode == 1 && s.fillLeftOfLine)
-            FillSpan(s, 2 * s.halfWidth - x, py, s.shieldWidth);
+            batch.Add(2 * s.halfWidth - x, py, s.shieldWidth);
         if (s.ordinaryModifier == 2)
             Tincture() = s.groupSecondTincture[s.groupIndex];
     }
@@ -178,7 +179,11 @@ void DrawPartitionLine(DrawingState& s, int x0, int y0, int x1, int y1, int widt
         y1 = end.y;
     }
 
-    Stroke stroke{s};
+    if (s.groupIndex < 0 || s.groupIndex >= int(s.groupTincture.size()))
+        return;
+    // Edged strokes switch tinctures from pixel to pixel, so their runs keep their order.
+    SpanBatch batch(s, s.ordinaryModifier != 2);
+    Stroke stroke{s, batch};
     stroke.savedTincture = stroke.Tincture();
 
     stroke.d = x0 > x1 ? -1 : 1;
@@ -260,5 +265,6 @@ void DrawPartitionLine(DrawingState& s, int x0, int y0, int x1, int y1, int widt
         }
     }
 
+    batch.Flush();
     stroke.Tincture() = stroke.savedTincture;
 }

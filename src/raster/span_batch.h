@@ -1,0 +1,42 @@
+// SpanBatch: collects the many short runs a stroke paints (one or two pixels each) and hands
+// them to FillSpan merged, one run where they overlap on a row. A FillSpan run paints columns
+// x1 to x2 and records x1 to x2 - 1, so two runs merge only where the merged run paints and
+// records exactly the cells the two would have. That holds for a plain tincture painted
+// without a picture capture, in any order; for any other tincture every run goes straight to
+// FillSpan in the order it came.
+#pragma once
+
+#include <array>
+#include <vector>
+
+struct DrawingState;
+
+class SpanBatch {
+public:
+    // mayMerge false keeps every run as it comes (for painting that switches tinctures).
+    explicit SpanBatch(DrawingState& s, bool mayMerge = true);
+    ~SpanBatch();
+    SpanBatch(const SpanBatch&) = delete;
+    SpanBatch& operator=(const SpanBatch&) = delete;
+
+    // As FillSpan(s, x1, y, x2).
+    void Add(int x1, int y, int x2);
+    // Paints every run still held.
+    void Flush();
+
+private:
+    struct Run {
+        int x1 = 0;
+        int x2 = 0;
+    };
+    struct Row {
+        std::array<Run, 2> runs{};
+        int count = 0;
+    };
+
+    static bool Merge(Run& held, const Run& run);
+
+    DrawingState& s_;
+    bool merging_ = false;
+    std::vector<Row> rows_;
+};
