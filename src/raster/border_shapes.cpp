@@ -4,10 +4,9 @@
 #include "raster/fill_span.h"
 #include "raster/partition_line.h"
 #include "raster/shape_painting.h"
+#include "raster/tinctures.h"
 
 namespace {
-
-constexpr int kCounterchanged = 7;
 
 // Fills row y from the shield's side to column x: from the left edge when x lies in the left
 // half, otherwise to the right edge.

@@ -82,7 +82,7 @@ void DrawSaltire(DrawingState& s)
             Stroke(s, W, 0, hw, hh, c, 3);
             Stroke(s, hw, hh, W, H, c, 2);
         }
-        int b = c / 2;
+        const int b = c / 2;
         FillPolygon(s, {{W, b, b + hw, hh}, {b + hw, hh, W, H - b}, {W + 1, b, W + 1, H - b}});
         if (s.partitionLine != -1) {
             Stroke(s, 0, 0, hw, hh, c, 3);

@@ -9,16 +9,14 @@
 #include "raster/piece_shapes.h"
 #include "raster/pile_shape.h"
 #include "raster/shape_painting.h"
-
-namespace {
-
-constexpr int kTinctureChequy = 13;
-
-} // namespace
+#include "raster/tinctures.h"
 
 void DrawPartition(DrawingState& s, int fillMode)
 {
     s.fillMode = fillMode;
+    // Every shape paints in the current group's tincture; without a group there is none.
+    if (s.groupIndex < 0 || s.groupIndex >= kMaxGroups)
+        return;
     switch (s.partition) {
     case kPartitionFess: DrawFess(s); break;
     case kPartitionBend: DrawBend(s); break;
@@ -41,7 +39,7 @@ void DrawPartition(DrawingState& s, int fillMode)
     case kPartitionBordure: DrawBordure(s); break;
     case kPartitionCanton: DrawCanton(s); break;
     case kPartitionBendlets: DrawBendlets(s); break;
-    case kPartitionChequy: SetTincture(s, kTinctureChequy); break;
+    case kPartitionChequy: SetTincture(s, kChequy); break;
     case kPartitionPile: DrawPile(s); break;
     case kPartitionOrle: DrawOrle(s); break;
     case kPartitionPall: DrawPall(s); break;

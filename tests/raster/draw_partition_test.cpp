@@ -342,6 +342,20 @@ TEST_F(DrawPartitionTest, EveryShapeDrawsWithEveryLine)
     }
 }
 
+TEST_F(DrawPartitionTest, NothingIsPaintedWithoutACurrentGroup)
+{
+    const Bitmap before = s.shieldBitmap;
+    for (int group : {-1, kMaxGroups}) {
+        s.groupIndex = group;
+        s.groupCount.fill(1);
+        Ordinary(kPartitionChevronels);
+        Divide(kPartitionFess, 4);
+    }
+    s.groupIndex = 0;
+    EXPECT_EQ(CountCells(kGules) + CountCells(kOr) + CountCells(kAzure), 0);
+    EXPECT_TRUE(s.shieldBitmap == before);
+}
+
 TEST_F(DrawPartitionTest, CodesWithoutAShapePaintNothing)
 {
     for (int partition : {-1, 11, 13, 15, 17, 26, 27, 28, 29, 32, 99}) {
