@@ -5,93 +5,36 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <optional>
 #include <set>
 #include <string>
-#include <vector>
+
+#include "raster/bitmap.h"
+#include "raster/bmp_file.h"
 
 namespace {
 
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-    bool operator==(const Rgb&) const = default;
-    auto operator<=>(const Rgb&) const = default;
-};
+constexpr Rgb32 kPureGreen = MakeRgb(0, 255, 0);
+constexpr Rgb32 kYellow = MakeRgb(255, 255, 0);
+constexpr Rgb32 kLime = MakeRgb(0, 255, 0);
 
-constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kPureGreen{0, 255, 0};
-constexpr Rgb kTeal{0, 128, 128};
-constexpr Rgb kYellow{255, 255, 0};
-constexpr Rgb kLime{0, 255, 0};
-
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<Rgb> pixels;
-    Rgb at(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
-};
-
-std::uint32_t Le(const std::vector<unsigned char>& b, std::size_t at, int bytes)
-{
-    std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        v = (v << 8) | b[at + std::size_t(i)];
-    return v;
-}
-
-// Reads an uncompressed 24-bit Windows bitmap, the only kind the art tool writes.
-std::optional<Picture> ReadBmp24(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<unsigned char> b((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (b.size() < 54 || b[0] != 'B' || b[1] != 'M' || Le(b, 28, 2) != 24 || Le(b, 30, 4) != 0)
-        return std::nullopt;
-    Picture p;
-    p.width = int(Le(b, 18, 4));
-    const auto rawHeight = std::int32_t(Le(b, 22, 4));
-    p.height = rawHeight < 0 ? -rawHeight : rawHeight;
-    const std::size_t offset = Le(b, 10, 4);
-    const std::size_t stride = (std::size_t(p.width) * 3 + 3) & ~std::size_t(3);
-    if (p.width <= 0 || p.height <= 0 || offset + stride * std::size_t(p.height) > b.size())
-        return std::nullopt;
-    p.pixels.resize(std::size_t(p.width) * std::size_t(p.height));
-    for (int y = 0; y < p.height; ++y) {
-        const int fileRow = rawHeight > 0 ? p.height - 1 - y : y;
-        const std::size_t row = offset + std::size_t(fileRow) * stride;
-        for (int x = 0; x < p.width; ++x) {
-            const std::size_t at = row + std::size_t(x) * 3;
-            p.pixels[std::size_t(y) * std::size_t(p.width) + std::size_t(x)] = {b[at + 2], b[at + 1], b[at]};
-        }
-    }
-    return p;
-}
-
-std::string RunDir()
+Bitmap Load(const std::string& name)
 {
     const char* dir = std::getenv("VORDALE_RUN_DIR");
-    return dir ? dir : "";
-}
-
-Picture Load(const std::string& name)
-{
-    const auto picture = ReadBmp24(RunDir() + "/" + name);
+    auto picture = ReadBmp(std::string(dir ? dir : ".") + "/" + name);
     if (!picture)
-        ADD_FAILURE() << name << " is missing from the run folder or is not a 24-bit bitmap";
-    return picture.value_or(Picture{});
+        ADD_FAILURE() << name << " is missing from the run folder or cannot be read";
+    return picture.value_or(Bitmap{});
 }
 
-int Luminance(Rgb c) { return (299 * c.r + 587 * c.g + 114 * c.b) / 1000; }
+int Luminance(Rgb32 c) { return (299 * RedOf(c) + 587 * GreenOf(c) + 114 * BlueOf(c)) / 1000; }
 
-int CountOf(const Picture& p, Rgb colour, int x0, int y0, int x1, int y1)
+int CountOf(const Bitmap& p, Rgb32 colour, int x0, int y0, int x1, int y1)
 {
     int n = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
-            n += p.at(x, y) == colour;
+            n += p.pixel(x, y) == colour;
     return n;
 }
 
@@ -111,23 +54,23 @@ TEST(ArtFiles, EveryBitmapHasTheSizeThePlacementAssumes)
         Case{"prev_btn.bmp", 40, 20},    Case{"next_btn.bmp", 40, 20},    Case{"bottom_btn.bmp", 40, 20},
     };
     for (const Case& c : cases) {
-        const Picture p = Load(c.file);
-        EXPECT_EQ(p.width, c.width) << c.file;
-        EXPECT_EQ(p.height, c.height) << c.file;
+        const Bitmap p = Load(c.file);
+        EXPECT_EQ(p.width(), c.width) << c.file;
+        EXPECT_EQ(p.height(), c.height) << c.file;
     }
 }
 
 TEST(ArtFiles, SupportersStandOnWhiteAndFaceTheShield)
 {
-    const Picture left = Load("lionl1.bmp");
-    const Picture right = Load("lionr1.bmp");
-    ASSERT_EQ(left.width, 250);
-    ASSERT_EQ(right.width, 250);
-    for (const Picture* p : {&left, &right}) {
-        EXPECT_EQ(p->at(0, 0), kWhite);
-        EXPECT_EQ(p->at(249, 0), kWhite);
-        EXPECT_EQ(p->at(0, 499), kWhite);
-        EXPECT_EQ(p->at(249, 499), kWhite);
+    const Bitmap left = Load("lionl1.bmp");
+    const Bitmap right = Load("lionr1.bmp");
+    ASSERT_EQ(left.width(), 250);
+    ASSERT_EQ(right.width(), 250);
+    for (const Bitmap* p : {&left, &right}) {
+        EXPECT_EQ(p->pixel(0, 0), kWhite);
+        EXPECT_EQ(p->pixel(249, 0), kWhite);
+        EXPECT_EQ(p->pixel(0, 499), kWhite);
+        EXPECT_EQ(p->pixel(249, 499), kWhite);
         const int figure = 250 * 500 - CountOf(*p, kWhite, 0, 0, 250, 500);
         EXPECT_GT(figure, 250 * 500 / 5) << "the lion covers a fair part of its picture";
     }
@@ -136,7 +79,7 @@ TEST(ArtFiles, SupportersStandOnWhiteAndFaceTheShield)
     bool mirrored = true;
     for (int y = 0; y < 500 && mirrored; ++y)
         for (int x = 0; x < 250 && mirrored; ++x)
-            mirrored = left.at(x, y) == right.at(249 - x, y);
+            mirrored = left.pixel(x, y) == right.pixel(249 - x, y);
     EXPECT_TRUE(mirrored);
     EXPECT_GT(250 * 500 - CountOf(left, kWhite, 225, 0, 250, 500), 200);
     EXPECT_EQ(CountOf(left, kWhite, 0, 0, 10, 500), 10 * 500) << "the left lion keeps clear of its far edge";
@@ -144,33 +87,35 @@ TEST(ArtFiles, SupportersStandOnWhiteAndFaceTheShield)
 
 TEST(ArtFiles, ScrollIsSeeThroughOutsideAndPlainWhereTheNameGoes)
 {
-    const Picture scroll = Load("scroll3.bmp");
-    ASSERT_EQ(scroll.width, 460);
-    EXPECT_EQ(scroll.at(0, 0), kPureGreen);
-    EXPECT_EQ(scroll.at(459, 0), kPureGreen);
-    EXPECT_EQ(scroll.at(230, 2), kPureGreen) << "above the middle of the band";
+    const Bitmap scroll = Load("scroll3.bmp");
+    ASSERT_EQ(scroll.width(), 460);
+    EXPECT_EQ(scroll.pixel(0, 0), kPureGreen);
+    EXPECT_EQ(scroll.pixel(459, 0), kPureGreen);
+    EXPECT_EQ(scroll.pixel(230, 2), kPureGreen) << "above the middle of the band";
     EXPECT_EQ(CountOf(scroll, kTeal, 0, 0, 460, 95), 0) << "teal is see-through once the name is written";
     // The name is written from y 37, 32 pixels high, centred 10 pixels right of the middle.
     for (int y = 37; y < 69; ++y)
         for (int x = 70; x < 400; ++x)
-            ASSERT_GT(Luminance(scroll.at(x, y)), 170) << "dark or see-through at " << x << "," << y;
+            ASSERT_GT(Luminance(scroll.pixel(x, y)), 170) << "dark or see-through at " << x << "," << y;
 }
 
 TEST(ArtFiles, MantleUsesOnlyKeyColoursAndLeavesTheShieldAndScrollClear)
 {
-    const Picture mantle = Load("mantle2.bmp");
-    ASSERT_GT(mantle.width, 460);
+    const Bitmap mantle = Load("mantle2.bmp");
+    ASSERT_GT(mantle.width(), 460);
     // Drawn from y 160 on a stage that ends at y 730, centred on a window at least as wide as
     // the stage rectangle.
-    EXPECT_LE(mantle.height, 730 - 160);
-    EXPECT_LE(mantle.width, 1034);
-    const std::set<Rgb> keys{kWhite, {0, 0, 0}, {255, 0, 0}, {0, 0, 128}, {0, 128, 0}, {192, 192, 192},
-                             {0, 0, 255}, kYellow, kLime};
-    std::set<Rgb> used;
-    for (const Rgb& c : mantle.pixels)
-        used.insert(c);
-    for (const Rgb& c : used)
-        EXPECT_TRUE(keys.contains(c)) << "colour " << c.r << "," << c.g << "," << c.b << " would paint argent";
+    EXPECT_LE(mantle.height(), 730 - 160);
+    EXPECT_LE(mantle.width(), 1034);
+    const std::set<Rgb32> keys{kWhite, kBlack, MakeRgb(255, 0, 0), MakeRgb(0, 0, 128), MakeRgb(0, 128, 0),
+                               MakeRgb(192, 192, 192), MakeRgb(0, 0, 255), kYellow, kLime};
+    std::set<Rgb32> used;
+    for (int y = 0; y < mantle.height(); ++y)
+        for (const Rgb32 c : mantle.scanline(y))
+            used.insert(c);
+    for (const Rgb32 c : used)
+        EXPECT_TRUE(keys.contains(c)) << "colour " << RedOf(c) << "," << GreenOf(c) << "," << BlueOf(c)
+                                      << " would paint argent";
     EXPECT_TRUE(used.contains(kYellow)) << "no part takes the first tincture";
     EXPECT_TRUE(used.contains(kLime)) << "no part takes the second tincture";
 
@@ -178,8 +123,8 @@ TEST(ArtFiles, MantleUsesOnlyKeyColoursAndLeavesTheShieldAndScrollClear)
     // left of the middle; the mantle is centred from window y 160. It must not paint over the
     // box, below the helm that rests on the shield's top edge, whatever the window's width.
     for (const int windowWidth : {1034, 1035}) {
-        const int boxLeft = (windowWidth - 240) / 2 - 2 - (windowWidth - mantle.width) / 2;
-        EXPECT_EQ(CountOf(mantle, kWhite, boxLeft, 206, boxLeft + 240, mantle.height), 240 * (mantle.height - 206))
+        const int boxLeft = (windowWidth - 240) / 2 - 2 - (windowWidth - mantle.width()) / 2;
+        EXPECT_EQ(CountOf(mantle, kWhite, boxLeft, 206, boxLeft + 240, mantle.height()), 240 * (mantle.height() - 206))
             << "window width " << windowWidth;
     }
     // The scroll is built in a bitmap cut down from the recoloured mantle to 460 by 95, so
@@ -189,27 +134,27 @@ TEST(ArtFiles, MantleUsesOnlyKeyColoursAndLeavesTheShieldAndScrollClear)
 
 TEST(ArtFiles, TitleLeavesALightBandForTheVersion)
 {
-    const Picture title = Load("first.bmp");
-    ASSERT_EQ(title.width, 412);
+    const Bitmap title = Load("first.bmp");
+    ASSERT_EQ(title.width(), 412);
     // "version 2.1a" is written in black, centred, from y 350 down.
     for (int y = 350; y < 368; ++y)
         for (int x = 146; x < 266; ++x)
-            ASSERT_GT(Luminance(title.at(x, y)), 170) << "dark at " << x << "," << y;
+            ASSERT_GT(Luminance(title.pixel(x, y)), 170) << "dark at " << x << "," << y;
 }
 
 TEST(ArtFiles, GlyphsAreSeeThroughAtTheBottomLeftAndDrawnInEachState)
 {
     for (const char* file : {"man_btn.bmp", "shield2.bmp", "print_btn.bmp", "save_btn.bmp", "top_btn.bmp",
                              "prev_btn.bmp", "next_btn.bmp", "bottom_btn.bmp"}) {
-        const Picture g = Load(file);
-        if (g.height == 0)
+        const Bitmap g = Load(file);
+        if (g.height() == 0)
             continue;
-        const Rgb clear = g.at(0, g.height - 1);
-        for (int glyph = 0; glyph < g.width / g.height; ++glyph) {
-            const int x0 = glyph * g.height;
-            const int drawn = g.height * g.height - CountOf(g, clear, x0, 0, x0 + g.height, g.height);
-            EXPECT_GT(drawn, g.height * 2) << file << " glyph " << glyph;
-            EXPECT_EQ(g.at(x0, g.height - 1), clear) << file << " glyph " << glyph;
+        const Rgb32 clear = g.pixel(0, g.height() - 1);
+        for (int glyph = 0; glyph < g.width() / g.height(); ++glyph) {
+            const int x0 = glyph * g.height();
+            const int drawn = g.height() * g.height() - CountOf(g, clear, x0, 0, x0 + g.height(), g.height());
+            EXPECT_GT(drawn, g.height() * 2) << file << " glyph " << glyph;
+            EXPECT_EQ(g.pixel(x0, g.height() - 1), clear) << file << " glyph " << glyph;
         }
     }
 }
