@@ -1,0 +1,31 @@
+#include "tables/table_schema.h"
+
+static char FoldCase(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && StartsWithIgnoringCase(a, b);
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix)
+{
+    if (prefix.size() > text.size())
+        return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (FoldCase(text[i]) != FoldCase(prefix[i]))
+            return false;
+    }
+    return true;
+}
+
+std::optional<std::size_t> FieldIndex(const TableSchema& schema, std::string_view name)
+{
+    for (std::size_t i = 0; i < schema.fields.size(); ++i) {
+        if (EqualsIgnoringCase(schema.fields[i].name, name))
+            return i;
+    }
+    return std::nullopt;
+}
