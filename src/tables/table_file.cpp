@@ -171,7 +171,8 @@ TableResult<TableFile> OpenTableFile(const std::string& path, const TableSchema&
         return EngineError(raw, rc, path, EngineAction::Reading);
 
     TableStatus check = CheckTableFile(raw, path, schema, rc);
-    if (!check.ok() && table.readOnly && (rc & 0xff) == SQLITE_CANTOPEN) {
+    if (!check.ok() && table.readOnly
+        && ((rc & 0xff) == SQLITE_CANTOPEN || (rc & 0xff) == SQLITE_READONLY)) {
         rc = sqlite3_open_v2(ImmutableUri(file).c_str(), &raw,
                              SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
         table.db.reset(raw);
