@@ -11,6 +11,8 @@
 
 #include "tables/table_schema.h"
 
+struct sqlite3_stmt;
+
 class FieldValue {
 public:
     FieldValue(std::string_view text) : value_(std::string(text)) {}
@@ -31,16 +33,19 @@ struct NamedValue {
     FieldValue value;
 };
 
+// Every field reads both as text and as integer, as the engine converts them: an integer
+// field reads as its decimal text; a text field reads as the integer its text begins with, or 0.
 class RecordView {
 public:
-    // Every field is held both as text and as integer, as the engine converts them: an
-    // integer field reads as its decimal text; a text field reads as the integer its text
-    // begins with, or 0.
+    // Over values held in memory.
     RecordView(const TableSchema& schema, std::span<const std::string_view> texts,
                std::span<const std::int64_t> integers)
         : schema_(&schema), texts_(texts), integers_(integers)
     {
     }
+    // Over the row a statement has reached; fields are read from it only when asked for, so a
+    // filter callback that looks at one field costs no more than that field.
+    RecordView(const TableSchema& schema, sqlite3_stmt* row) : schema_(&schema), row_(row) {}
 
     const TableSchema& Schema() const { return *schema_; }
 
@@ -49,11 +54,12 @@ public:
     std::string_view Text(std::string_view field) const;
     std::int64_t Integer(std::string_view field) const;
 
-    std::string_view TextAt(std::size_t index) const { return texts_[index]; }
-    std::int64_t IntegerAt(std::size_t index) const { return integers_[index]; }
+    std::string_view TextAt(std::size_t index) const;
+    std::int64_t IntegerAt(std::size_t index) const;
 
 private:
     const TableSchema* schema_;
     std::span<const std::string_view> texts_;
     std::span<const std::int64_t> integers_;
+    sqlite3_stmt* row_ = nullptr;
 };

@@ -42,18 +42,9 @@ struct StoredRecord {
 // The row a walk has reached, read in place from the statement.
 class Row {
 public:
-    Row(sqlite3_stmt* statement, const TableSchema& schema, std::vector<std::string_view>& texts,
-        std::vector<std::int64_t>& integers)
-        : statement_(statement), view_(schema, texts, integers), fields_(texts.size())
+    Row(sqlite3_stmt* statement, const TableSchema& schema)
+        : statement_(statement), view_(schema, statement), fields_(schema.fields.size())
     {
-        for (std::size_t i = 0; i < fields_; ++i) {
-            const int column = static_cast<int>(i);
-            integers[i] = sqlite3_column_int64(statement, column);
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-            texts[i] = text ? std::string_view(text, static_cast<std::size_t>(
-                                                         sqlite3_column_bytes(statement, column)))
-                            : std::string_view{};
-        }
     }
 
     const RecordView& View() const { return view_; }
@@ -62,8 +53,8 @@ public:
     void CopyTo(StoredRecord& record) const
     {
         for (std::size_t i = 0; i < fields_; ++i) {
-            record.texts[i].assign(view_.TextAt(i));
             record.integers[i] = view_.IntegerAt(i);
+            record.texts[i].assign(view_.TextAt(i));
         }
         record.seq = Seq();
     }
@@ -75,6 +66,13 @@ private:
 };
 
 enum class Visit { Continue, Stop };
+
+// Binds text, never NULL: an empty view may carry no pointer at all.
+void BindText(sqlite3_stmt* statement, int parameter, std::string_view text)
+{
+    sqlite3_bind_text(statement, parameter, text.empty() ? "" : text.data(),
+                      static_cast<int>(text.size()), SQLITE_STATIC);
+}
 
 TableError BadValue(const std::string& path, std::string_view why)
 {
@@ -124,19 +122,15 @@ struct Table::Impl {
     std::array<StatementHandle, kScanCount> scans;
     StatementHandle count;
     StatementHandle insert;
-    std::vector<std::string_view> rowTexts;
-    std::vector<std::int64_t> rowIntegers;
 
     Impl(std::string filePath, const TableSchema& tableSchema, TableFile tableFile)
         : path(std::move(filePath)), schema(&tableSchema), file(std::move(tableFile)),
           current(tableSchema.fields.size()), candidate(tableSchema.fields.size()),
-          empty(tableSchema.fields.size()), rowTexts(tableSchema.fields.size()),
-          rowIntegers(tableSchema.fields.size())
+          empty(tableSchema.fields.size())
     {
     }
 
     sqlite3* Db() const { return file.db.get(); }
-    std::size_t KeyParameters() const { return schema->keyFields.size() + 1; }
 
     TableError ReadError(int rc) const { return EngineError(Db(), rc, path, EngineAction::Reading); }
     TableError WriteError(int rc) const { return EngineError(Db(), rc, path, EngineAction::Writing); }
@@ -209,8 +203,7 @@ struct Table::Impl {
     void BindFilter(sqlite3_stmt* statement) const
     {
         for (std::size_t i = 0; i < filter.size(); ++i) {
-            sqlite3_bind_text(statement, static_cast<int>(i + 1), filter[i].value.data(),
-                              static_cast<int>(filter[i].value.size()), SQLITE_STATIC);
+            BindText(statement, static_cast<int>(i + 1), filter[i].value);
         }
     }
 
@@ -219,8 +212,7 @@ struct Table::Impl {
         int parameter = static_cast<int>(filter.size());
         for (const std::size_t key : schema->keyFields) {
             if (schema->fields[key].type == FieldType::Text) {
-                sqlite3_bind_text(statement, ++parameter, from.texts[key].data(),
-                                  static_cast<int>(from.texts[key].size()), SQLITE_STATIC);
+                BindText(statement, ++parameter, from.texts[key]);
             } else {
                 sqlite3_bind_int64(statement, ++parameter, from.integers[key]);
             }
@@ -243,14 +235,13 @@ struct Table::Impl {
         StatementReset reset(raw);
         BindFilter(raw);
         if (scan == Scan::ForwardFromKey) {
-            sqlite3_bind_text(raw, static_cast<int>(filter.size() + 1), key.data(),
-                              static_cast<int>(key.size()), SQLITE_STATIC);
+            BindText(raw, static_cast<int>(filter.size() + 1), key);
         } else if (from) {
             BindKey(raw, *from);
         }
         int rc;
         while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-            if (visit(Row(raw, *schema, rowTexts, rowIntegers)) == Visit::Stop)
+            if (visit(Row(raw, *schema)) == Visit::Stop)
                 return {};
         }
         return rc == SQLITE_DONE ? TableStatus{} : TableStatus{ReadError(rc)};
@@ -376,8 +367,7 @@ struct Table::Impl {
         for (std::size_t i = 0; i < values.size(); ++i) {
             const int parameter = static_cast<int>(i + 1);
             if (const auto* text = std::get_if<std::string>(&values[i].value())) {
-                sqlite3_bind_text(raw, parameter, text->data(), static_cast<int>(text->size()),
-                                  SQLITE_STATIC);
+                BindText(raw, parameter, *text);
             } else {
                 sqlite3_bind_int64(raw, parameter, std::get<std::int64_t>(values[i].value()));
             }

@@ -184,6 +184,8 @@ TableResult<TableFile> OpenTableFile(const std::string& path, const TableSchema&
         return check.error();
 
     sqlite3_busy_timeout(raw, 2000);
+    // Whole passes over a large table (record counts, word searches) read the pages in place.
+    sqlite3_exec(raw, "PRAGMA mmap_size=268435456", nullptr, nullptr, nullptr);
     // WAL with full sync: an add that returned survives a crash of the program or the machine.
     sqlite3_exec(raw, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     return table;

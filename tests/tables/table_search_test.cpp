@@ -119,6 +119,10 @@ TEST(NearestKey, LandsOnTheKeyOrTheOneThatFollowsIt)
         EXPECT_FALSE(table.Eof());
     }
 
+    ASSERT_TRUE(table.Last().ok());
+    ASSERT_TRUE(table.FindNearest(std::string_view{}).ok()) << "an empty view is an empty key, not none";
+    EXPECT_EQ(table.Text("Blazon"), "Gules three pears Or");
+
     ASSERT_TRUE(table.SetFilter("Origin='T'").ok());
     ASSERT_TRUE(table.FindNearest("b").ok());
     EXPECT_EQ(table.Text("Blazon"), "Argent a bend gules");
