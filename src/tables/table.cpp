@@ -675,6 +675,121 @@ TableStatus Table::AddRecords(std::span<const std::vector<FieldValue>> records)
     return {};
 }
 
+// The WHERE clause that picks one stored record by its key fields and insertion counter, with
+// parameters from `first` on; BindRecordKey binds them.
+static std::string RecordKeySql(const TableSchema& schema, int first)
+{
+    std::string sql;
+    for (const std::size_t key : schema.keyFields)
+        sql += QuotedName(schema.fields[key].name) + " = ?" + std::to_string(first++) + " AND ";
+    return sql + QuotedName(kSequenceColumn) + " = ?" + std::to_string(first);
+}
+
+static void BindRecordKey(sqlite3_stmt* statement, const TableSchema& schema, int first,
+                          const std::vector<std::string>& texts, const std::vector<std::int64_t>& integers,
+                          std::int64_t seq)
+{
+    for (const std::size_t key : schema.keyFields) {
+        if (schema.fields[key].type == FieldType::Text)
+            BindText(statement, first++, texts[key]);
+        else
+            sqlite3_bind_int64(statement, first++, integers[key]);
+    }
+    sqlite3_bind_int64(statement, first, seq);
+}
+
+static TableError NoCurrentRecord(const std::string& path)
+{
+    return {TableErrorCode::BadValue, "Cannot change \"" + path + "\": there is no current record."};
+}
+
+TableStatus Table::UpdateCurrent(std::initializer_list<NamedValue> values)
+{
+    Impl& t = *impl_;
+    if (t.file.readOnly)
+        return ReadOnlyError(t.path);
+    if (!t.hasRecord)
+        return NoCurrentRecord(t.path);
+    const TableSchema& schema = *t.schema;
+    const std::size_t fields = schema.fields.size();
+    std::vector<FieldValue> ordered;
+    for (std::size_t i = 0; i < fields; ++i) {
+        if (schema.fields[i].type == FieldType::Text)
+            ordered.emplace_back(t.current.texts[i]);
+        else
+            ordered.emplace_back(t.current.integers[i]);
+    }
+    for (const NamedValue& named : values) {
+        const auto index = FieldIndex(schema, named.field);
+        if (!index)
+            return BadValue(t.path, "there is no field \"" + std::string(named.field) + "\".");
+        ordered[*index] = named.value;
+    }
+    TableResult<std::vector<FieldValue>> converted = t.Convert(ordered);
+    if (!converted.ok())
+        return converted.error();
+
+    // A record whose key changes takes the next insertion counter of its new key.
+    std::string assignments;
+    std::string sameNewKey;
+    for (std::size_t i = 0; i < fields; ++i)
+        assignments += QuotedName(schema.fields[i].name) + " = ?" + std::to_string(i + 1) + ", ";
+    for (const std::size_t key : schema.keyFields) {
+        sameNewKey += (sameNewKey.empty() ? "" : " AND ") + QuotedName(schema.fields[key].name) + " = ?"
+                      + std::to_string(key + 1);
+    }
+    const std::string table = QuotedName(schema.sqlName);
+    const std::string sequence = QuotedName(kSequenceColumn);
+    const std::string sql = "UPDATE " + table + " SET " + assignments + sequence + " = CASE WHEN " + sameNewKey
+                            + " THEN " + sequence + " ELSE (SELECT coalesce(max(" + sequence + "), 0) + 1 FROM "
+                            + table + " WHERE " + sameNewKey + ") END WHERE "
+                            + RecordKeySql(schema, static_cast<int>(fields) + 1) + " RETURNING " + sequence;
+    StatementHandle statement;
+    if (const int rc = t.Prepare(sql, statement); rc != SQLITE_OK)
+        return t.WriteError(rc);
+    sqlite3_stmt* raw = statement.get();
+    for (std::size_t i = 0; i < fields; ++i) {
+        const auto& value = converted.value()[i].value();
+        if (const auto* text = std::get_if<std::string>(&value))
+            BindText(raw, static_cast<int>(i + 1), *text);
+        else
+            sqlite3_bind_int64(raw, static_cast<int>(i + 1), std::get<std::int64_t>(value));
+    }
+    BindRecordKey(raw, schema, static_cast<int>(fields) + 1, t.current.texts, t.current.integers, t.current.seq);
+    int rc = sqlite3_step(raw);
+    if (rc == SQLITE_ROW) {
+        t.current.seq = sqlite3_column_int64(raw, 0);
+        rc = sqlite3_step(raw);
+    }
+    if (rc != SQLITE_DONE)
+        return t.WriteError(rc);
+    for (std::size_t i = 0; i < fields; ++i) {
+        const auto& value = converted.value()[i].value();
+        if (const auto* text = std::get_if<std::string>(&value))
+            t.current.texts[i] = *text;
+        else
+            t.current.integers[i] = std::get<std::int64_t>(value);
+    }
+    return Refresh();
+}
+
+TableStatus Table::DeleteCurrent()
+{
+    Impl& t = *impl_;
+    if (t.file.readOnly)
+        return ReadOnlyError(t.path);
+    if (!t.hasRecord)
+        return NoCurrentRecord(t.path);
+    const std::string sql = "DELETE FROM " + QuotedName(t.schema->sqlName) + " WHERE " + RecordKeySql(*t.schema, 1);
+    StatementHandle statement;
+    if (const int rc = t.Prepare(sql, statement); rc != SQLITE_OK)
+        return t.WriteError(rc);
+    BindRecordKey(statement.get(), *t.schema, 1, t.current.texts, t.current.integers, t.current.seq);
+    if (const int rc = sqlite3_step(statement.get()); rc != SQLITE_DONE)
+        return t.WriteError(rc);
+    return Refresh();
+}
+
 void Table::SetChangeHandler(std::function<void()> handler)
 {
     impl_->changeHandler = std::move(handler);

@@ -96,6 +96,15 @@ public:
     // Adds many records in one transaction: all of them or none. The table does not move.
     TableStatus AddRecords(std::span<const std::vector<FieldValue>> records);
 
+    // --- changing records (the grid window) ---------------------------------------------
+    // Changes fields of the current record by name and commits at once. The changed record stays
+    // current, at the place its new key gives it, when the filters let it be seen; otherwise the
+    // table moves on as Refresh does.
+    TableStatus UpdateCurrent(std::initializer_list<NamedValue> values);
+    // Deletes the current record and commits; the next visible record becomes current, or else
+    // the one before it.
+    TableStatus DeleteCurrent();
+
     // --- change notification -------------------------------------------------------------
     void SetChangeHandler(std::function<void()> handler);
     // While suspended (calls nest), changes raise nothing; resuming raises one notification
