@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "app/render_command.h"
+#include "app/window_command.h"
 
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty())
-        return 0;
+        return RunWindow(argc, argv);
     const std::span<const std::string> rest = std::span(args).subspan(1);
     if (args[0] == "render")
         return RunRender(rest);

@@ -1,0 +1,30 @@
+#include "app/stage_widget.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+
+#include <algorithm>
+
+#include "app/bitmap_image.h"
+#include "raster/drawing_state.h"
+
+TStageWidget::TStageWidget(const DrawingState& state, QWidget* parent) : QWidget(parent), state_(&state)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TStageWidget::paintEvent(QPaintEvent* event)
+{
+    const DrawingState& s = *state_;
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.fillRect(rect(), QColor::fromRgb(kTeal));
+    if (!s.stage.canvas.isEmpty())
+        painter.drawImage(0, 0, ImageOf(s.stage.canvas));
+    const Bitmap& picture = s.stage.image1;
+    if (!picture.isEmpty()) {
+        const int w = std::min(s.imageWidth, picture.width());
+        const int h = std::min(s.imageHeight, picture.height());
+        painter.drawImage(QPoint(s.imageLeft, s.imageTop), ImageOf(picture), QRect(0, 0, w, h));
+    }
+}
