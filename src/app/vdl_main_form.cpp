@@ -105,7 +105,9 @@ TVdlMainForm::TVdlMainForm(const std::string& dataFolder, QWidget* parent)
 
 TVdlMainForm::~TVdlMainForm()
 {
+    // The widgets are taken down after this: no focus or key handling may reach the window then.
     qApp->removeEventFilter(this);
+    disconnect(qApp, nullptr, this, nullptr);
     SetBusyCursor(false);
     if (table1_)
         table1_->SetChangeHandler({});
