@@ -1,21 +1,57 @@
 #include "interpret/interpret_blazon.h"
 
+#include <new>
+
+#include "interpret/open_dictionary.h"
+#include "interpret/parse_field.h"
+#include "interpret/read_blazon.h"
+#include "interpret/word_dictionary.h"
 #include "raster/drawing_state.h"
 #include "raster/host.h"
 #include "raster/region_paint.h"
 #include "raster/stage_view.h"
 
-// The words of the text are not read yet: the shield is left empty, framed and shown.
-void InterpretBlazon(DrawingState& s, std::string)
+static void FinishDraw(DrawingState& s)
 {
-    const int height = s.marshalMode == 1 ? s.imageHeight - 40 : 521;
-    s.shieldBitmap.resize(415, height, kTeal);
-
-    FrameRegion(s.stage.canvas, s.shieldRegionScreen, 3, 3, kBlack);
-    FrameRegion(s.shieldBitmap, s.shieldRegionBitmap, 3, 3, kBlack);
-    ShowShieldInImage1(s);
-
     s.host->SetBusyCursor(false);
     if (s.autoDisplay)
         s.host->RestartTimer1();
+}
+
+void InterpretBlazon(DrawingState& s, std::string text)
+{
+    // Without its dictionary no blazon can be read; the automatic display stops here rather
+    // than show the same message for every slide.
+    if (const auto error = OpenDictionary(s)) {
+        s.host->ShowMessage(*error);
+        s.host->SetBusyCursor(false);
+        return;
+    }
+    if (!ReadBlazonWords(s, *s.dictionary, text)) {
+        s.host->ShowMessage("No blazon entered!");
+        FinishDraw(s);
+        return;
+    }
+
+    try {
+        s.picbuf.assign(std::size_t(kPicbufSize), 0);
+    } catch (const std::bad_alloc&) {
+        s.host->ShowMessage("Out of memory - picbuf");
+        s.host->SetBusyCursor(false);
+        return;
+    }
+    s.shieldBitmap.resize(415, s.marshalMode == 1 ? s.imageHeight - 40 : 521, kTeal);
+
+    s.pictureCount = -1;
+    ParseField(s);
+    s.pictureCount = 0;
+    ShowShieldInImage1(s);
+    FrameRegion(s.stage.canvas, s.shieldRegionScreen, 3, 3, kBlack);
+
+    FrameRegion(s.shieldBitmap, s.shieldRegionBitmap, 3, 3, kBlack);
+    ShowShieldInImage1(s);
+
+    s.picbuf.clear();
+    s.picbuf.shrink_to_fit();
+    FinishDraw(s);
 }

@@ -6,4 +6,7 @@
 
 struct DrawingState;
 
+// Reads the words through the state's dictionary (opening "words1.db" in the data folder on
+// the first interpretation when the state has none), paints the field and shows the shield.
+// A text without a word draws nothing and says so.
 void InterpretBlazon(DrawingState& s, std::string text);

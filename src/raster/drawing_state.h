@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "raster/stage.h"
 
 class Host;
+class WordDictionary;
 class SurnameSource;
 
 inline constexpr int kMaxWords = 30;          // word slots, four of them look-ahead sentinels
@@ -59,6 +61,9 @@ struct DrawingState {
     int namedTinctureCount = 0;
     std::uint8_t inChief = 0;
     int orleMode = 0;
+    // The word dictionary the interpreter reads, kept for the life of the state; when none is
+    // given, the first interpretation opens "words1.db" in the data folder.
+    std::shared_ptr<WordDictionary> dictionary;
 
     // --- Field and partition (field parser, charge parser) ---
     int partition = -1;

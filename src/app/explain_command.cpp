@@ -1,0 +1,46 @@
+#include "app/explain_command.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "app/stderr_host.h"
+#include "interpret/explain_blazon.h"
+#include "interpret/open_dictionary.h"
+#include "raster/drawing_state.h"
+
+int RunExplain(std::span<const std::string> args)
+{
+    std::filesystem::path dataFolder;
+    std::string blazon;
+    bool onlyWords = false; // after "--" everything is blazon text
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (onlyWords || arg.empty() || arg[0] != '-') {
+            blazon += (blazon.empty() ? "" : " ") + arg;
+        } else if (arg == "--") {
+            onlyWords = true;
+        } else if (arg == "--data" && i + 1 < args.size()) {
+            dataFolder = args[++i];
+        } else {
+            std::fprintf(stderr, "vordale explain: %s\n",
+                         arg == "--data" ? "--data needs a value" : ("unknown option " + arg).c_str());
+            return 2;
+        }
+    }
+
+    StderrHost host;
+    auto state = std::make_unique<DrawingState>(host);
+    state->dataFolder = dataFolder;
+    if (const auto error = OpenDictionary(*state)) {
+        host.ShowMessage(*error);
+        return 1;
+    }
+    const auto explanation = ExplainBlazon(*state, blazon);
+    if (!explanation) {
+        host.ShowMessage("No blazon entered!");
+        return 1;
+    }
+    std::fputs(explanation->c_str(), stdout);
+    return 0;
+}

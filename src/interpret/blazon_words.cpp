@@ -1,0 +1,47 @@
+#include "interpret/blazon_words.h"
+
+#include "interpret/text_routines.h"
+#include "raster/drawing_state.h"
+
+std::string PrepareWord(std::string_view word)
+{
+    std::string prepared(word);
+    for (char& c : prepared)
+        c = LowerAscii(c);
+    const std::size_t n = prepared.size();
+    if (n >= 2 && prepared[n - 1] == 's' && prepared[n - 2] != 's')
+        prepared.pop_back();
+    if (SameText(word, "ermines") || SameText(word, "erminois"))
+        prepared += 's';
+    return prepared;
+}
+
+std::vector<std::string> SplitWords(std::string_view text, std::size_t maxWords, std::size_t maxLength)
+{
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while (words.size() < maxWords) {
+        at = text.find_first_not_of(' ', at);
+        if (at == std::string_view::npos)
+            break;
+        std::size_t end = text.find(' ', at);
+        if (end == std::string_view::npos)
+            end = text.size();
+        words.emplace_back(text.substr(at, std::min(end - at, maxLength)));
+        at = end;
+    }
+    return words;
+}
+
+void LookUpWord(DrawingState& s, WordDictionary& dictionary, int i)
+{
+    const std::size_t slot = std::size_t(i);
+    const auto entry = dictionary.Locate(PrepareWord(s.words[slot]));
+    if (!entry) {
+        s.wordType[slot] = kNotInDictionary;
+        return;
+    }
+    s.wordType[slot] = entry->type;
+    s.wordSub1[slot] = entry->sub1;
+    s.wordSub2[slot] = entry->sub2;
+}

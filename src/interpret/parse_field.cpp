@@ -1,0 +1,215 @@
+#include "interpret/parse_field.h"
+
+#include <string_view>
+
+#include "interpret/text_routines.h"
+#include "interpret/word_dictionary.h"
+#include "raster/draw_partition.h"
+#include "raster/drawing_state.h"
+#include "raster/fill_span.h"
+#include "raster/fretty.h"
+#include "raster/host.h"
+#include "raster/tinctures.h"
+
+namespace {
+
+// Partition codes read here.
+constexpr int kBendSinister = 2;
+constexpr int kQuarterlyOrGyronny = 7;
+constexpr int kPall = 30;
+constexpr int kPallReversed = 31;
+
+// Word slots past the table read as empty, unknown words.
+std::string_view Word(const DrawingState& s, int i)
+{
+    return i >= 0 && i < kMaxWords ? std::string_view(s.words[std::size_t(i)]) : std::string_view();
+}
+
+int TypeOf(const DrawingState& s, int i)
+{
+    return i >= 0 && i < kMaxWords ? s.wordType[std::size_t(i)] : kNotInDictionary;
+}
+
+int Sub1Of(const DrawingState& s, int i)
+{
+    return i >= 0 && i < kMaxWords ? s.wordSub1[std::size_t(i)] : 0;
+}
+
+bool IsWord(const DrawingState& s, int i, std::string_view keyword)
+{
+    return SameText(Word(s, i), keyword);
+}
+
+int& GroupTincture(DrawingState& s)
+{
+    return s.groupTincture[std::size_t(s.groupIndex)];
+}
+
+int Fail(DrawingState& s, std::string_view message)
+{
+    s.host->ShowMessage(message);
+    return 1;
+}
+
+// The tincture of the small charges a semee word strews, or 0 for any other word.
+int SemeeTincture(std::string_view word)
+{
+    if (SameText(word, "guttee"))
+        return kGuttee;
+    if (SameText(word, "billettee"))
+        return kBillettee;
+    if (SameText(word, "bezantee"))
+        return kBezantee;
+    if (SameText(word, "crusilly"))
+        return kCrusilly;
+    return 0;
+}
+
+// A partition word standing first: "paly of six argent and azure", "quarterly or and gules".
+void ParsePiecesField(DrawingState& s)
+{
+    s.fieldTinctures[0] = s.namedTinctures[0];
+    s.fieldTinctures[1] = s.namedTinctures[1];
+    s.partition = s.lastDrawn = Sub1Of(s, 0);
+    if (TypeOf(s, 1) == kLineWord) {
+        s.partitionLine = Sub1Of(s, 1);
+        ++s.wordPos;
+    }
+    ++s.wordPos;
+    s.pieceCount = 8;
+    if (s.lastDrawn == kQuarterlyOrGyronny && TypeOf(s, s.wordPos) == kTinctureWord)
+        s.pieceCount = 4;
+    if (IsWord(s, s.wordPos, "of")) {
+        if (TypeOf(s, s.wordPos + 1) != kNumberWord)
+            s.host->ShowMessage("Expecting a number.");
+        s.pieceCount = Sub1Of(s, s.wordPos + 1);
+        s.wordPos += 2;
+    }
+    // The two tinctures and "and": their codes come from the tinctures named in the text.
+    s.wordPos += 3;
+    s.fieldDivision = s.partition;
+    DrawPartition(s, 1);
+}
+
+// "per" a partition, an optional line and two (or three) tinctures.
+int ParsePerField(DrawingState& s)
+{
+    s.fieldTinctures[0] = s.namedTinctures[0];
+    s.fieldTinctures[1] = s.namedTinctures[1];
+    s.wordPos = 1;
+    if (TypeOf(s, 1) != kPartitionWord)
+        return Fail(s, "Partition expected.");
+    s.partition = s.fieldDivision = s.lastDrawn = Sub1Of(s, 1);
+    ++s.wordPos;
+    if (Word(s, s.wordPos) == "sinister") {
+        s.partition = kBendSinister;
+        ++s.wordPos;
+    }
+    if (TypeOf(s, s.wordPos) == kLineWord) {
+        s.partitionLine = Sub1Of(s, s.wordPos);
+        ++s.wordPos;
+    } else {
+        s.partitionLine = -1;
+    }
+    if (TypeOf(s, s.wordPos) == kTinctureWord)
+        s.fieldTinctures[0] = Sub1Of(s, s.wordPos);
+    ++s.wordPos;
+    if (s.partition == kPall || s.partition == kPallReversed) {
+        if (TypeOf(s, s.wordPos) != kTinctureWord)
+            return Fail(s, "Expecting a color.");
+        s.fieldTinctures[2] = Sub1Of(s, s.wordPos);
+        ++s.wordPos;
+    }
+    if (!IsWord(s, s.wordPos, "and"))
+        return Fail(s, "Expecting 'and'.");
+    ++s.wordPos;
+    if (TypeOf(s, s.wordPos) != kTinctureWord)
+        return Fail(s, "Expecting second color.");
+    s.fieldTinctures[1] = Sub1Of(s, s.wordPos);
+    ++s.wordPos;
+    GroupTincture(s) = s.fieldTinctures[0];
+    DrawPartition(s, 1);
+    return 0;
+}
+
+void FillField(DrawingState& s, int x1, int lastRow)
+{
+    for (int y = 2; y <= lastRow; ++y)
+        FillSpan(s, x1, y, s.shieldWidth - 2);
+}
+
+// A field of one tincture, fur, pattern or semee, perhaps fretty.
+int ParsePlainField(DrawingState& s)
+{
+    s.wordPos = 0;
+    GroupTincture(s) = Sub1Of(s, 0);
+    if (TypeOf(s, 0) != kTinctureWord)
+        return Fail(s, "Color or partition required.");
+
+    const int tincture = GroupTincture(s);
+    if (tincture == kChequy || tincture == kVaire) {
+        s.wordPos = 1;
+        if (TypeOf(s, 1) == kTinctureWord) {
+            s.fieldTinctures[0] = Sub1Of(s, 1);
+            s.wordPos = 3;
+            if (TypeOf(s, 3) == kTinctureWord) {
+                s.fieldTinctures[1] = Sub1Of(s, 3);
+                s.wordPos = 4;
+            }
+        }
+        FillField(s, 1, s.baseLine - 5);
+        return 0;
+    }
+
+    if (const int semee = SemeeTincture(Word(s, 1))) {
+        s.wordPos = 1;
+        s.fieldTinctures[0] = tincture;
+        // The strewn charges take the next tincture named; without one they stay Or.
+        for (int i = 2; i < s.wordCount; ++i)
+            if (TypeOf(s, i) == kTinctureWord) {
+                s.fieldTinctures[1] = Sub1Of(s, i);
+                break;
+            }
+        GroupTincture(s) = semee;
+    }
+    FillField(s, 2, s.baseLine - 2);
+    ++s.wordPos;
+
+    GroupTincture(s) = s.namedTinctures[1];
+    if (IsWord(s, s.wordPos, "fretty")) {
+        ++s.wordPos;
+        if (TypeOf(s, s.wordPos) == kTinctureWord) {
+            GroupTincture(s) = Sub1Of(s, s.wordPos);
+            DrawFretty(s);
+        }
+        ++s.wordPos;
+    }
+    if (TypeOf(s, s.wordPos) == kTinctureWord)
+        ++s.wordPos;
+    return 0;
+}
+
+} // namespace
+
+int ParseField(DrawingState& s)
+{
+    s.lastDrawn = s.partition = s.partitionLine = s.cotiseLine = -1;
+    s.wordPos = 0;
+    s.fieldTinctures = {0, 0, 0};
+
+    int result = 0;
+    if (TypeOf(s, 0) == kPartitionWord)
+        ParsePiecesField(s);
+    else if (IsWord(s, 0, "per"))
+        result = ParsePerField(s);
+    else
+        result = ParsePlainField(s);
+    if (result != 0)
+        return result;
+
+    s.lastDrawn = s.partition;
+    for (int i = s.wordCount; i < s.wordCount + 4 && i < kMaxWords; ++i)
+        if (i >= 0)
+            s.words[std::size_t(i)].clear();
+    return 0;
+}

@@ -1,0 +1,40 @@
+#include "interpret/table_word_dictionary.h"
+
+#include "interpret/text_routines.h"
+#include "tables/table.h"
+
+TableWordDictionary::TableWordDictionary(std::filesystem::path file) : file_(std::move(file)) {}
+
+TableWordDictionary::~TableWordDictionary() = default;
+
+std::optional<std::string> TableWordDictionary::Open()
+{
+    if (table_)
+        return std::nullopt;
+    auto opened = Table::Open(file_.string(), kWordTable);
+    if (!opened.ok())
+        return opened.error().message;
+    table_ = std::make_unique<Table>(std::move(opened).value());
+    return std::nullopt;
+}
+
+std::optional<WordEntry> TableWordDictionary::Locate(std::string_view prefix)
+{
+    if (prefix.empty() || !table_)
+        return std::nullopt;
+    std::string key(prefix);
+    for (char& c : key)
+        c = LowerAscii(c);
+    if (const auto known = answers_.find(key); known != answers_.end())
+        return known->second;
+
+    // A word the engine cannot read counts as a word it does not know.
+    std::optional<WordEntry> answer;
+    const auto found = table_->Locate(key);
+    if (found.ok() && found.value()) {
+        answer = WordEntry{int(table_->Integer("Type")), int(table_->Integer("Sub1")),
+                           int(table_->Integer("Sub2"))};
+    }
+    answers_.emplace(std::move(key), answer);
+    return answer;
+}
