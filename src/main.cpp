@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/explain_command.h"
 #include "app/render_command.h"
 #include "app/window_command.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char** argv)
     const std::span<const std::string> rest = std::span(args).subspan(1);
     if (args[0] == "render")
         return RunRender(rest);
+    if (args[0] == "explain")
+        return RunExplain(rest);
     std::fprintf(stderr, "vordale: unknown command %s\n", args[0].c_str());
     return 2;
 }
