@@ -25,6 +25,14 @@ struct Cli : ::testing::Test {
         executable = fs::path(run ? run : "run") / "vordale";
         folder = fs::temp_directory_path() / ("vordale_cli_" + std::to_string(::getpid()));
         fs::create_directories(folder);
+        CopyDictionaryTo(folder);
+    }
+
+    // A draw reads its words from the dictionary of the folder it runs in.
+    void CopyDictionaryTo(const fs::path& to) const
+    {
+        fs::copy_file(executable.parent_path() / "words1.db", to / "words1.db",
+                      fs::copy_options::overwrite_existing);
     }
     ~Cli() override { fs::remove_all(folder); }
 
@@ -81,6 +89,7 @@ TEST_F(Cli, WholeStageWithSupportersFromTheDataFolder)
     Bitmap lion(250, 500, kWhite);
     lion.setPixel(100, 100, MakeRgb(200, 100, 0));
     fs::create_directories(folder / "data");
+    CopyDictionaryTo(folder / "data");
     ASSERT_TRUE(WriteBmp(lion, folder / "data" / "lionl1.bmp"));
     ASSERT_TRUE(WriteBmp(lion, folder / "data" / "lionr1.bmp"));
     ASSERT_EQ(Run("render --stage --data data -o stage.bmp Or"), 0) << stderrText;

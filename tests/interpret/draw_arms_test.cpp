@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "interpret/draw_commands.h"
 #include "interpret/surname_source.h"
+#include "interpret/word_dictionary.h"
 #include "raster/drawing_state.h"
 #include "raster/host.h"
 #include "raster/stage_view.h"
+#include "raster/tinctures.h"
 
 namespace {
 
@@ -14,6 +18,8 @@ struct DrawFixture : ::testing::Test {
     DrawFixture()
     {
         s.dataFolder = "no-such-folder";  // no supporter pictures
+        s.dictionary = std::make_shared<MemoryWordDictionary>(
+            std::vector<MemoryWordDictionary::Row>{{"azure", {1, 3, 0}}, {"gules", {1, 2, 0}}});
         s.surnameSource = &record;
         host.nameBox = "Smith";
         host.memo = "Azure";
@@ -24,7 +30,7 @@ struct DrawFixture : ::testing::Test {
     DrawingState s{host};
 };
 
-TEST_F(DrawFixture, LeavesTheFramedEmptyShieldInImage1)
+TEST_F(DrawFixture, LeavesTheFramedShieldInImage1)
 {
     s.useEditBoxes = true;
     DrawArms(s);
@@ -35,9 +41,10 @@ TEST_F(DrawFixture, LeavesTheFramedEmptyShieldInImage1)
         int x, y;
         Rgb32 colour;
     };
+    const Rgb32 kAzureColour = tinctureColors[kAzure];
     const Probe probes[] = {
-        {0, 0, kBlack},   {2, 2, kBlack},   {3, 3, kTeal},   {410, 100, kBlack}, {408, 100, kBlack},
-        {407, 100, kTeal}, {411, 100, kTeal}, {206, 250, kTeal}, {205, 502, kBlack}, {205, 505, kTeal},
+        {0, 0, kBlack},   {2, 2, kBlack},   {3, 3, kAzureColour},   {410, 100, kBlack}, {408, 100, kBlack},
+        {407, 100, kAzureColour}, {411, 100, kTeal}, {206, 250, kAzureColour}, {205, 502, kBlack}, {205, 505, kTeal},
         {0, 507, kTeal},  {411, 507, kTeal},
     };
     for (const Probe& p : probes)

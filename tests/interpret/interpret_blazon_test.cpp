@@ -46,7 +46,7 @@ TEST_F(InterpretBlazonTest, PaintsEachKindOfField)
 {
     const Probe probes[] = {
         {"Gules", 206, 234, kGules},
-        {"Gules", 3, 2, kGules},
+        {"Gules", 3, 3, kGules},
         {"Purpure a lion", 206, 490, kPurpure},
         {"Ermine", 10, 9, kSable},
         {"Ermine", 9, 9, kColourIndexWhite},
