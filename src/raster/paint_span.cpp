@@ -10,6 +10,11 @@ static bool CaptureActive(const DrawingState& s)
     return s.pictureCount >= 0 && s.captureTarget != nullptr;
 }
 
+bool PaintsPixelByPixel(const DrawingState& s)
+{
+    return s.mantlingShown || CaptureActive(s);
+}
+
 static void SetPixelIfInside(Bitmap& bitmap, int x, int y, Rgb32 colour)
 {
     if (bitmap.contains(x, y))

@@ -10,3 +10,8 @@ struct DrawingState;
 // painted into the capture target at the capture cursor. A colour index outside the table
 // paints nothing.
 void PaintSpan(DrawingState& s, int x1, int y, int x2, int colourIndex);
+
+// Whether painting a run pixel by pixel can look different from painting it at once: in the
+// mantled view and while a picture capture is active. Elsewhere a caller may join neighbouring
+// pixels of one colour into one run.
+bool PaintsPixelByPixel(const DrawingState& s);

@@ -1,5 +1,7 @@
 #include "raster/pattern_span.h"
 
+#include <algorithm>
+
 #include "raster/display_origin.h"
 #include "raster/drawing_state.h"
 #include "raster/paint_span.h"
@@ -66,15 +68,40 @@ const WideTile& OwnWideTile(int code)
     }
 }
 
+// Paints the pixels x1 to the last before x2 (at least x1) of row y from a tile row: column c
+// of the row is bitAt(c), the tile is `width` columns wide and the row shifted by `shift`.
+// Where single pixels and runs could look different, every pixel is its own PaintSpan call;
+// elsewhere neighbouring pixels of one colour are joined into one run, which paints the same.
+template <class BitAt>
+void PaintTileRow(DrawingState& s, int x1, int y, int x2, int width, int shift, BitAt bitAt,
+                  PatternColours colours)
+{
+    const Point origin = DisplayOrigin(s);
+    const bool joinRuns = !PaintsPixelByPixel(s);
+    const int last = std::max(x1, x2 - 1);
+    int column = FloorMod(x1 + shift, width);
+    int runStart = x1;
+    int runColour = bitAt(column) ? colours.foreground : colours.background;
+    for (int x = x1 + 1; x <= last; ++x) {
+        if (++column == width)
+            column = 0;
+        const int colour = bitAt(column) ? colours.foreground : colours.background;
+        if (!joinRuns || colour != runColour) {
+            PaintSpan(s, runStart + origin.x, y + origin.y, x + origin.x, runColour);
+            runStart = x;
+            runColour = colour;
+        }
+    }
+    PaintSpan(s, runStart + origin.x, y + origin.y, last + 1 + origin.x, runColour);
+}
+
 } // namespace
 
 void PaintPatternSpan(DrawingState& s, int x1, int y, int x2, int code)
 {
-    const Point origin = DisplayOrigin(s);
-    const int ox = origin.x;
-    const int oy = origin.y;
     if (IsPlain(code)) {
-        PaintSpan(s, x1 + ox, y + oy, x2 + ox + 1, PlainColour(code));
+        const Point origin = DisplayOrigin(s);
+        PaintSpan(s, x1 + origin.x, y + origin.y, x2 + origin.x + 1, PlainColour(code));
         return;
     }
 
@@ -83,27 +110,18 @@ void PaintPatternSpan(DrawingState& s, int x1, int y, int x2, int code)
     const int t = s.groupTincture[std::size_t(s.groupIndex)];
     const bool semee = t >= kGuttee && t <= kCrusilly;
     const bool wide = t < kVair || semee;
-    const auto [foreground, background] = ColoursFor(s, code, wide);
+    const PatternColours colours = ColoursFor(s, code, wide);
 
     if (wide) {
         const WideTile& tile = semee ? OwnWideTile(code) : ermineSpots;
         const int row = FloorMod(y, kWideTileHeight);
         const int shift = FloorMod(FloorDiv(y, kWideTileHeight), 2) == 0 ? kWideBandShift : 0;
-        int x = x1;
-        do {
-            const bool set = WideBit(tile, row, FloorMod(x + shift, kWideTileWidth));
-            PaintSpan(s, x + ox, y + oy, x + ox + 1, set ? foreground : background);
-            ++x;
-        } while (x < x2);
+        PaintTileRow(s, x1, y, x2, kWideTileWidth, shift,
+                     [&](int column) { return WideBit(tile, row, column); }, colours);
         return;
     }
-
     const int row = FloorMod(y, kNarrowTileHeight);
     const int shift = FloorMod(FloorDiv(y, kNarrowTileHeight), 2) == 0 ? kNarrowBandShift : 0;
-    int x = x1;
-    do {
-        const bool set = NarrowBit(vairBells, row, FloorMod(x + shift, kNarrowTileWidth));
-        PaintSpan(s, x + ox, y + oy, x + ox + 1, set ? foreground : background);
-        ++x;
-    } while (x < x2);
+    PaintTileRow(s, x1, y, x2, kNarrowTileWidth, shift,
+                 [&](int column) { return NarrowBit(vairBells, row, column); }, colours);
 }

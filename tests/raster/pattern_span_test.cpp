@@ -198,3 +198,22 @@ TEST_F(PatternSpanTest, CodesWithoutPatternPaintArgentAndAzureVair)
         EXPECT_EQ(At(9, 9), tinctureColors[kAzure]) << code;
     }
 }
+
+TEST_F(PatternSpanTest, CapturedPatternsArePaintedPixelByPixel)
+{
+    // A picture capture receives one cursor pixel per PaintSpan call (a whole line for a run),
+    // so a patterned run must reach it one pixel at a time: only the cursor pixel is painted,
+    // in the colour of the run's last pixel.
+    Bitmap target(100, 10, kTeal);
+    s.captureTarget = &target;
+    s.captureX = 5;
+    s.captureY = 3;
+    s.pictureCount = 0;
+    Paint(kErmine, 0, 9, 14); // row 9: pixels 10 to 12 are black, 13 white
+    for (int y = 0; y < target.height(); ++y)
+        for (int x = 0; x < target.width(); ++x)
+            EXPECT_EQ(target.pixel(x, y), x == 5 && y == 3 ? tinctureColors[kColourIndexWhite] : kTeal)
+                << x << ", " << y;
+    EXPECT_EQ(At(11, 9), tinctureColors[kSable]);
+    EXPECT_EQ(At(13, 9), tinctureColors[kColourIndexWhite]);
+}
