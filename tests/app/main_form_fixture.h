@@ -1,6 +1,7 @@
-// A main window on fixture files in a temporary folder: a small surname table, an empty word
-// dictionary, title and supporter pictures with marker colours. Modal boxes, file choices and
-// dialogs are answered through the window's prompts and recorded; draws are counted.
+// A main window on fixture files in a temporary folder: a small surname table, a word
+// dictionary of the words its blazons use, title and supporter pictures with marker colours.
+// Modal boxes, file choices and dialogs are answered through the window's prompts and
+// recorded; draws are counted.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -66,11 +67,24 @@ protected:
         ASSERT_TRUE(WriteBmp(right, folder.path() / "lionr1.bmp"));
     }
 
+    // A word dictionary of the words the fixture's blazons are written in.
+    void MakeWordTable()
+    {
+        const std::string path = folder.File("words1.db");
+        ASSERT_TRUE(CreateTableFile(path, kWordTable).ok());
+        Table table = OpenOrDie(path, kWordTable);
+        const std::vector<std::vector<FieldValue>> words = {
+            {"a", 0, 0, 0},     {"or", 1, 0, 0},   {"gules", 1, 2, 0}, {"azure", 1, 3, 0},
+            {"sable", 1, 4, 0}, {"vert", 1, 5, 0}, {"bend", 2, 1, 0},
+        };
+        ASSERT_TRUE(table.AddRecords(words).ok());
+    }
+
     // Makes the files and runs the start-up of a new window over them.
     void Start(const std::vector<SurnameRow>& rows = DefaultRows(), bool pictures = true)
     {
         MakeSurnameTable(folder.File("vordale1.db"), rows);
-        ASSERT_TRUE(CreateTableFile(folder.File("words1.db"), kWordTable).ok());
+        MakeWordTable();
         if (pictures)
             WritePictures();
         form = std::make_unique<CountingForm>(folder.path().string());
