@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/batch_command.h"
 #include "app/explain_command.h"
 #include "app/render_command.h"
 #include "app/window_command.h"
@@ -18,6 +19,8 @@ int main(int argc, char** argv)
         return RunRender(rest);
     if (args[0] == "explain")
         return RunExplain(rest);
+    if (args[0] == "batch")
+        return RunBatch(rest);
     std::fprintf(stderr, "vordale: unknown command %s\n", args[0].c_str());
     return 2;
 }

@@ -3,14 +3,12 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/command_picture.h"
 #include "app/png_file.h"
 #include "app/render_options.h"
 #include "app/stderr_host.h"
-#include "interpret/draw_commands.h"
 #include "raster/bmp_file.h"
 #include "raster/drawing_state.h"
-#include "raster/prepare_stage.h"
-#include "raster/stage_view.h"
 
 int RunRender(std::span<const std::string> args)
 {
@@ -25,14 +23,8 @@ int RunRender(std::span<const std::string> args)
     host.nameBox = options.surname;
     host.memo = options.blazon;
     auto state = std::make_unique<DrawingState>(host);
-    DrawingState& s = *state;
-    s.dataFolder = options.dataFolder;
-    s.useEditBoxes = true;
-    if (options.wholeStage)
-        PrepareStage(s, StageClear::SidesAndSupporters);  // the supporters, as after start-up
-    DrawBtnClick(s);
-
-    const Bitmap picture = options.wholeStage ? StageView(s) : ImageView(s);
+    state->dataFolder = options.dataFolder;
+    const Bitmap picture = DrawCommandPicture(*state, options.wholeStage);
     const bool written = OutputFormatOf(options.output) == OutputFormat::Png ? WritePng(picture, options.output)
                                                                               : WriteBmp(picture, options.output);
     if (!written) {

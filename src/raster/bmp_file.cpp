@@ -129,14 +129,16 @@ std::vector<std::uint8_t> EncodeBmp(const Bitmap& bitmap)
     Put32(out, 3780);
     Put32(out, 0);
     Put32(out, 0);
-    for (int y = bitmap.height() - 1; y >= 0; --y) {
-        const std::size_t start = out.size();
+    // Rows bottom-up, each padded with zeros to whole words.
+    const std::size_t pixelsStart = out.size();
+    out.resize(pixelsStart + imageBytes, 0);
+    for (int y = 0; y < bitmap.height(); ++y) {
+        std::uint8_t* at = out.data() + pixelsStart + std::size_t(bitmap.height() - 1 - y) * rowBytes;
         for (const Rgb32 c : bitmap.scanline(y)) {
-            out.push_back(std::uint8_t(BlueOf(c)));
-            out.push_back(std::uint8_t(GreenOf(c)));
-            out.push_back(std::uint8_t(RedOf(c)));
+            *at++ = std::uint8_t(BlueOf(c));
+            *at++ = std::uint8_t(GreenOf(c));
+            *at++ = std::uint8_t(RedOf(c));
         }
-        out.resize(start + rowBytes, 0);
     }
     return out;
 }

@@ -1,0 +1,143 @@
+#include "app/batch_command.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
+
+#include "app/batch_input.h"
+#include "app/batch_options.h"
+#include "app/batch_render.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return std::nullopt;
+    return text;
+}
+
+std::string OneLine(std::string_view text)
+{
+    std::string line(text);
+    std::replace_if(line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    return line;
+}
+
+// Standard error, one line per report. On a terminal a progress line stands below the reports and
+// is rewritten at most ten times a second.
+class StderrSink : public BatchSink {
+public:
+    StderrSink(std::size_t total, std::size_t alreadyDone)
+        : total_(total), done_(alreadyDone), terminal_(::isatty(STDERR_FILENO) == 1)
+    {
+    }
+
+    void Message(std::size_t line, std::string_view text) override
+    {
+        Report("line " + std::to_string(line) + ": " + OneLine(text));
+    }
+    void Failed(std::size_t line, std::string_view reason) override
+    {
+        Report("line " + std::to_string(line) + ": not rendered: " + OneLine(reason));
+    }
+    void Finished(std::size_t) override
+    {
+        const std::lock_guard lock(mutex_);
+        ++done_;
+        if (terminal_ && Clock::now() - lastProgress_ >= std::chrono::milliseconds(100))
+            ShowProgress();
+    }
+    // Takes the progress line away before the closing line.
+    void End()
+    {
+        const std::lock_guard lock(mutex_);
+        ClearProgress();
+    }
+
+private:
+    void Report(const std::string& text)
+    {
+        const std::lock_guard lock(mutex_);
+        ClearProgress();
+        std::fprintf(stderr, "%s\n", text.c_str());
+        if (terminal_)
+            ShowProgress();
+    }
+    void ShowProgress()
+    {
+        std::fprintf(stderr, "\r%zu of %zu lines", done_, total_);
+        std::fflush(stderr);
+        progressShown_ = true;
+        lastProgress_ = Clock::now();
+    }
+    void ClearProgress()
+    {
+        if (progressShown_)
+            std::fputs("\r\033[K", stderr);
+        progressShown_ = false;
+    }
+
+    std::mutex mutex_;
+    const std::size_t total_;
+    std::size_t done_;
+    const bool terminal_;
+    bool progressShown_ = false;
+    Clock::time_point lastProgress_{};
+};
+
+}  // namespace
+
+int RunBatch(std::span<const std::string> args)
+{
+    const ParsedBatchOptions parsed = ParseBatchOptions(args);
+    if (!parsed.options) {
+        std::fprintf(stderr, "vordale batch: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    const BatchOptions& options = *parsed.options;
+
+    const std::optional<std::string> text = ReadWholeFile(options.input);
+    if (!text) {
+        std::fprintf(stderr, "vordale batch: cannot read %s\n", options.input.string().c_str());
+        return 2;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(options.outFolder, error);
+    if (error || !std::filesystem::is_directory(options.outFolder)) {
+        std::fprintf(stderr, "vordale batch: cannot make the folder %s\n", options.outFolder.string().c_str());
+        return 2;
+    }
+
+    const Clock::time_point start = Clock::now();
+    const BatchInput input = ReadBatchInput(*text);
+    StderrSink sink(input.lines.size() + input.rejected.size(), input.rejected.size());
+    for (const RejectedLine& rejected : input.rejected)
+        sink.Failed(rejected.line, rejected.reason);
+
+    BatchSettings settings;
+    settings.outFolder = options.outFolder;
+    settings.dataFolder = options.dataFolder;
+    settings.jobs = options.jobs > 0 ? options.jobs : int(std::max(1u, std::thread::hardware_concurrency()));
+    const BatchCounts counts = RenderBatch(input.lines, settings, sink);
+    sink.End();
+
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const std::size_t failed = counts.failed + input.rejected.size();
+    std::printf("rendered %zu shields in %.2f seconds (%zu failed)\n", counts.rendered, seconds, failed);
+    return failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,76 @@
+#include "app/batch_input.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "interpret/draw_arms.h"
+#include "raster/drawing_state.h"
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool AllBlank(std::string_view text) { return std::all_of(text.begin(), text.end(), IsBlank); }
+
+bool AllDigits(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Characters, not bytes: a UTF-8 sequence counts once.
+std::size_t CharacterCount(std::string_view text)
+{
+    return std::size_t(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The reason the line cannot be drawn, or nothing when `line` now holds it.
+std::optional<std::string> ParseLine(std::string_view text, BatchLine& line)
+{
+    const std::size_t tab = text.find('\t');
+    if (tab == std::string_view::npos)
+        return "no tab between surname and blazon";
+    const std::string_view surname = text.substr(0, tab);
+    std::string_view blazon = text.substr(tab + 1);
+    const std::size_t secondTab = blazon.find('\t');
+    if (secondTab != std::string_view::npos && AllDigits(blazon.substr(0, secondTab)))
+        blazon.remove_prefix(secondTab + 1);  // the armorial's id column
+
+    if (AllBlank(blazon))
+        return "no blazon";
+    if (CharacterCount(surname) > std::size_t(kMaxSurnameLength))
+        return "surname longer than " + std::to_string(kMaxSurnameLength) + " characters";
+    if (CharacterCount(blazon) > std::size_t(kMaxBlazonLength))
+        return "blazon longer than " + std::to_string(kMaxBlazonLength) + " characters";
+    line.surname = surname;
+    line.blazon = blazon;
+    return std::nullopt;
+}
+
+}  // namespace
+
+BatchInput ReadBatchInput(std::string_view text)
+{
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
+
+    BatchInput input;
+    std::size_t number = 0;
+    while (!text.empty()) {
+        ++number;
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (line.starts_with('#') || AllBlank(line))
+            continue;
+
+        BatchLine parsed{number, {}, {}};
+        if (auto reason = ParseLine(line, parsed))
+            input.rejected.push_back({number, std::move(*reason)});
+        else
+            input.lines.push_back(std::move(parsed));
+    }
+    return input;
+}

@@ -1,0 +1,158 @@
+// Runs the built executable from a scratch folder, as a user would, against the run folder's data.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Quoted(const std::string& text)
+{
+    std::string quoted = "'";
+    for (char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+struct BatchCli : ::testing::Test {
+    BatchCli()
+    {
+        const char* run = std::getenv("VORDALE_RUN_DIR");
+        runFolder = fs::absolute(run ? run : "run");
+        folder = fs::temp_directory_path() / ("vordale_batch_" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+    }
+    ~BatchCli() override { fs::remove_all(folder); }
+
+    // Runs vordale with the arguments (already quoted for the shell); returns the exit status.
+    int Run(const std::string& arguments)
+    {
+        const std::string command = "cd " + Quoted(folder.string()) + " && " + Quoted((runFolder / "vordale").string()) +
+                                    " " + arguments + " > out.txt 2> err.txt";
+        const int status = std::system(command.c_str());
+        stdoutText = ReadFile(folder / "out.txt");
+        stderrText = ReadFile(folder / "err.txt");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    void WriteInput(const std::string& text) { std::ofstream(folder / "in.tsv", std::ios::binary) << text; }
+
+    fs::path runFolder;
+    fs::path folder;
+    std::string stdoutText;
+    std::string stderrText;
+};
+
+TEST_F(BatchCli, DrawsEveryLineAsRenderDoes)
+{
+    struct Line {
+        std::size_t number;
+        std::string surname;
+        std::string blazon;
+    };
+    const Line lines[] = {
+        {2, "Abercromby", "Argent a chevron gules between three boars' heads erased azure"},
+        {3, "Smith", "Per pale indented or and azure"},
+        {5, "", "Quarterly 1&4: Gules 2&3: Or a fess sable"},
+        {7, "Jones", "Azure impaling: Barry of six argent and gules"},
+        {8, "Brown", "Per bend  sinister   wavy vert and ermine"},
+        {9, "Grey", "Sable"},
+    };
+    WriteInput("# a test armorial\n"
+               "Abercromby\t0\tArgent a chevron gules between three boars' heads erased azure\n"
+               "Smith\tPer pale indented or and azure\r\n"
+               "\n"
+               "\tQuarterly 1&4: Gules 2&3: Or a fess sable\n"
+               "No tab here\n"
+               "Jones\tAzure impaling: Barry of six argent and gules\n"
+               "Brown\tPer bend  sinister   wavy vert and ermine\n"
+               "Grey\tSable\n"
+               "Empty\t \n");
+    ASSERT_EQ(Run("batch --jobs 2 --data " + Quoted(runFolder.string()) + " in.tsv pictures"), 1) << stderrText;
+    EXPECT_TRUE(std::regex_match(stdoutText, std::regex(R"(rendered 6 shields in \d+\.\d\d seconds \(2 failed\)\n)")))
+        << stdoutText;
+    EXPECT_NE(stderrText.find("line 6: not rendered: no tab between surname and blazon\n"), std::string::npos)
+        << stderrText;
+    EXPECT_NE(stderrText.find("line 10: not rendered: no blazon\n"), std::string::npos) << stderrText;
+
+    std::size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(folder / "pictures"))
+        files += entry.is_regular_file();
+    EXPECT_EQ(files, std::size(lines));
+    for (const Line& line : lines) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%05zu.bmp", line.number);
+        const std::string batch = ReadFile(folder / "pictures" / name);
+        ASSERT_FALSE(batch.empty()) << name;
+        ASSERT_EQ(Run("render --data " + Quoted(runFolder.string()) + " --surname " + Quoted(line.surname) +
+                      " -o single.bmp -- " + Quoted(line.blazon)),
+                  0)
+            << stderrText;
+        EXPECT_TRUE(batch == ReadFile(folder / "single.bmp")) << name << " differs from render: " << line.blazon;
+    }
+}
+
+TEST_F(BatchCli, AnUnwritablePictureFailsThatLineAlone)
+{
+    WriteInput("A\tOr\nB\tGules\nC\tAzure\n");
+    fs::create_directories(folder / "pictures" / "00002.bmp");  // a folder where the picture should go
+    EXPECT_EQ(Run("batch in.tsv pictures"), 1);
+    EXPECT_TRUE(std::regex_match(stdoutText, std::regex(R"(rendered 2 shields in \d+\.\d\d seconds \(1 failed\)\n)")))
+        << stdoutText;
+    EXPECT_NE(stderrText.find("line 2: not rendered: cannot write pictures/00002.bmp\n"), std::string::npos)
+        << stderrText;
+    EXPECT_TRUE(fs::is_regular_file(folder / "pictures" / "00001.bmp"));
+    EXPECT_TRUE(fs::is_regular_file(folder / "pictures" / "00003.bmp"));
+}
+
+TEST_F(BatchCli, NothingToDoIsSuccess)
+{
+    WriteInput("# only a comment\n\n");
+    EXPECT_EQ(Run("batch --jobs 4 in.tsv pictures"), 0) << stderrText;
+    EXPECT_TRUE(std::regex_match(stdoutText, std::regex(R"(rendered 0 shields in \d+\.\d\d seconds \(0 failed\)\n)")))
+        << stdoutText;
+    EXPECT_TRUE(fs::is_directory(folder / "pictures"));
+}
+
+TEST_F(BatchCli, WrongArgumentsOrFilesStopBeforeDrawing)
+{
+    std::ofstream(folder / "plain_file") << "x";
+    WriteInput("A\tOr\n");
+    struct Case {
+        std::string arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"batch in.tsv", "vordale batch: needs an input file and an output folder: vordale batch [--jobs N] "
+                         "[--data DIR] INPUT.tsv OUTDIR\n"},
+        {"batch --jobs none in.tsv out", "vordale batch: --jobs needs a number of workers from 1 to 256: none\n"},
+        {"batch missing.tsv out", "vordale batch: cannot read missing.tsv\n"},
+        {"batch in.tsv plain_file", "vordale batch: cannot make the folder plain_file\n"},
+        {"batch in.tsv plain_file/out", "vordale batch: cannot make the folder plain_file/out\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.arguments), 2) << c.arguments;
+        EXPECT_EQ(stderrText, c.message) << c.arguments;
+        EXPECT_EQ(stdoutText, "") << c.arguments;
+    }
+    EXPECT_FALSE(fs::exists(folder / "out"));
+}
+
+} // namespace
