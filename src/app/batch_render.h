@@ -1,8 +1,7 @@
 // The rendering of `vordale batch`: every line of the input drawn to its own bitmap file by a
-// pool of worker threads. Each worker owns a drawing context, a host and (through the context) a
-// connection to the word dictionary, so workers share nothing but the list of lines and the sink.
-// Every line is drawn in a context as fresh as the one `vordale render` draws in, so a picture
-// depends on its line alone, not on which worker drew it or what that worker drew before.
+// pool of worker threads. Each worker owns a LineDrawer: a drawing context, a host and (through
+// the context) a connection to the word dictionary, so workers share nothing but the list of
+// lines and the sink, and a picture does not depend on which worker drew it.
 #pragma once
 
 #include <cstddef>

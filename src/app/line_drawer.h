@@ -1,0 +1,33 @@
+// LineDrawer: the drawing context of one batch worker. It draws line after line, each in a
+// context as fresh as the one `vordale render` draws in, so a picture depends on its line alone,
+// not on what was drawn before it. The word dictionary stays open from line to line.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "app/batch_input.h"
+#include "raster/bitmap.h"
+
+class BatchSink;
+class LineHost;
+struct DrawingState;
+
+class LineDrawer {
+public:
+    // Messages of the drawing go to the sink under the line number.
+    LineDrawer(const std::filesystem::path& dataFolder, BatchSink& sink);
+    ~LineDrawer();
+    LineDrawer(const LineDrawer&) = delete;
+    LineDrawer& operator=(const LineDrawer&) = delete;
+
+    // What the image area shows after the Draw button drew the line's surname and blazon.
+    Bitmap Draw(const BatchLine& line);
+
+private:
+    std::unique_ptr<LineHost> host_;
+    std::unique_ptr<DrawingState> fresh_;
+    std::unique_ptr<DrawingState> state_;
+};
