@@ -4,6 +4,7 @@
 
 #include "app/batch_render.h"
 #include "app/command_picture.h"
+#include "interpret/open_dictionary.h"
 #include "raster/drawing_state.h"
 #include "raster/host.h"
 
@@ -35,7 +36,13 @@ LineDrawer::LineDrawer(const std::filesystem::path& dataFolder, BatchSink& sink)
     : host_(std::make_unique<LineHost>(sink)), fresh_(std::make_unique<DrawingState>(*host_))
 {
     fresh_->dataFolder = dataFolder;
+    // The worker's own connection to the dictionary, shared by every copy of the fresh context
+    // and by no other worker. When it cannot be opened, each drawing tries again and says why.
+    OpenDictionary(*fresh_);
     state_ = std::make_unique<DrawingState>(*fresh_);
+    // The window canvas is most of a context's memory (3 MB). A fresh one is all teal, so the
+    // fresh context keeps none and each drawing gets its canvas back refilled instead of copied.
+    fresh_->stage.canvas = Bitmap();
 }
 
 LineDrawer::~LineDrawer() = default;
@@ -46,6 +53,9 @@ Bitmap LineDrawer::Draw(const BatchLine& line)
     host_->nameBox = line.surname;
     host_->memo = line.blazon;
     // Copying over the buffers of the last drawing reuses their memory.
+    Bitmap canvas = std::move(state_->stage.canvas);
     *state_ = *fresh_;
+    canvas.fill(kTeal);
+    state_->stage.canvas = std::move(canvas);
     return DrawCommandPicture(*state_, false);
 }

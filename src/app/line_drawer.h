@@ -1,6 +1,7 @@
 // LineDrawer: the drawing context of one batch worker. It draws line after line, each in a
 // context as fresh as the one `vordale render` draws in, so a picture depends on its line alone,
-// not on what was drawn before it. The word dictionary stays open from line to line.
+// not on what was drawn before it. The word dictionary stays open from line to line; it belongs to
+// this drawer alone, so drawers on different threads share nothing.
 #pragma once
 
 #include <cstddef>

@@ -74,6 +74,7 @@ TEST_F(BatchCli, DrawsEveryLineAsRenderDoes)
         {7, "Jones", "Azure impaling: Barry of six argent and gules"},
         {8, "Brown", "Per bend  sinister   wavy vert and ermine"},
         {9, "Grey", "Sable"},
+        {11, "Odd", "Per pale"},  // drawn with a message
     };
     WriteInput("# a test armorial\n"
                "Abercromby\t0\tArgent a chevron gules between three boars' heads erased azure\n"
@@ -84,13 +85,15 @@ TEST_F(BatchCli, DrawsEveryLineAsRenderDoes)
                "Jones\tAzure impaling: Barry of six argent and gules\n"
                "Brown\tPer bend  sinister   wavy vert and ermine\n"
                "Grey\tSable\n"
-               "Empty\t \n");
+               "Empty\t \n"
+               "Odd\tPer pale\n");
     ASSERT_EQ(Run("batch --jobs 2 --data " + Quoted(runFolder.string()) + " in.tsv pictures"), 1) << stderrText;
-    EXPECT_TRUE(std::regex_match(stdoutText, std::regex(R"(rendered 6 shields in \d+\.\d\d seconds \(2 failed\)\n)")))
+    EXPECT_TRUE(std::regex_match(stdoutText, std::regex(R"(rendered 7 shields in \d+\.\d\d seconds \(2 failed\)\n)")))
         << stdoutText;
     EXPECT_NE(stderrText.find("line 6: not rendered: no tab between surname and blazon\n"), std::string::npos)
         << stderrText;
     EXPECT_NE(stderrText.find("line 10: not rendered: no blazon\n"), std::string::npos) << stderrText;
+    EXPECT_NE(stderrText.find("line 11: Expecting 'and'.\n"), std::string::npos) << stderrText;
 
     std::size_t files = 0;
     for (const auto& entry : fs::directory_iterator(folder / "pictures"))

@@ -67,10 +67,16 @@ struct BatchRender : ::testing::Test {
     {
         folder = fs::temp_directory_path() / ("vordale_batch_render_" + std::to_string(::getpid()));
         fs::create_directories(folder);
-        // Every seventh arms of the delivered armorial: plain, divided, charged, quartered, impaled.
         const BatchInput armorial = ReadBatchInput(ReadFile(VORDALE_SOURCE_DIR "/data/armorial.tsv"));
-        for (std::size_t i = 0; i < armorial.lines.size(); i += 7)
-            lines.push_back(armorial.lines[i]);
+        // Every seventh arms of the delivered armorial (plain, divided, charged, quartered, impaled)
+        // and the first quartered arms, which leave the bottom of the image area to the canvas.
+        bool quartered = false;
+        for (std::size_t i = 0; i < armorial.lines.size(); ++i) {
+            const bool first = !quartered && armorial.lines[i].blazon.starts_with("Quarterly 1");
+            quartered = quartered || first;
+            if (i % 7 == 0 || first)
+                lines.push_back(armorial.lines[i]);
+        }
     }
     ~BatchRender() override { fs::remove_all(folder); }
 
@@ -114,7 +120,7 @@ TEST_F(BatchRender, PicturesDependOnTheLineAlone)
         distinct.insert(picture);
     }
     // The same, drawn alone in a context of its own as `vordale render` draws it.
-    for (std::size_t i = 0; i < lines.size(); i += 5) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         RecordingHost host;
         host.nameBox = lines[i].surname;
         host.memo = lines[i].blazon;
