@@ -11,6 +11,15 @@ Bitmap::Bitmap(int width, int height, Rgb32 fill)
 
 void Bitmap::resize(int width, int height, Rgb32 fill)
 {
+    if (width == width_ && height == height_)
+        return;
+    if (isEmpty()) {
+        // Nothing stays: fill in place, reusing the memory an earlier picture left.
+        width_ = std::max(width, 0);
+        height_ = std::max(height, 0);
+        pixels_.assign(std::size_t(width_) * std::size_t(height_), fill);
+        return;
+    }
     Bitmap resized(width, height, fill);
     resized.copyFrom(*this, 0, 0, width_, height_, 0, 0);
     *this = std::move(resized);

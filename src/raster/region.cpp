@@ -196,11 +196,70 @@ Region Region::translated(int dx, int dy) const
     return r;
 }
 
+// The columns both rows cover; rows of a region have sorted spans that neither overlap nor touch,
+// and so has the result.
+static void IntersectSpans(std::span<const Span> a, std::span<const Span> b, std::vector<Span>& out)
+{
+    out.clear();
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const int x0 = std::max(a[i].x0, b[j].x0);
+        const int x1 = std::min(a[i].x1, b[j].x1);
+        if (x0 < x1)
+            out.push_back({x0, x1});
+        if (a[i].x1 < b[j].x1)
+            ++i;
+        else
+            ++j;
+    }
+}
+
+static void ShiftSpans(std::span<const Span> row, int dx, std::vector<Span>& out)
+{
+    out.clear();
+    for (const Span& s : row)
+        out.push_back({s.x0 + dx, s.x1 + dx});
+}
+
+// The columns of a that b does not cover.
+static void SubtractSpans(std::span<const Span> a, std::span<const Span> b, std::vector<Span>& out)
+{
+    out.clear();
+    std::size_t j = 0;
+    for (const Span& s : a) {
+        int x = s.x0;
+        while (j < b.size() && b[j].x1 <= x)
+            ++j;
+        for (std::size_t k = j; k < b.size() && b[k].x0 < s.x1; ++k) {
+            if (b[k].x0 > x)
+                out.push_back({x, b[k].x0});
+            x = std::max(x, b[k].x1);
+        }
+        if (x < s.x1)
+            out.push_back({x, s.x1});
+    }
+}
+
+// Row by row, what subtracting the intersection of the four translated copies gives: the shield
+// outline is framed on every draw, so this avoids building the copies.
 Region Region::frame(int w, int h) const
 {
-    const Region inner = intersected(translated(-w, 0))
-                             .intersected(translated(w, 0))
-                             .intersected(translated(0, -h))
-                             .intersected(translated(0, h));
-    return subtracted(inner);
+    Region r;
+    if (isEmpty())
+        return r;
+    r.top_ = top_;
+    std::vector<Span> left, right, inner, next, out;
+    for (int y = top_; y < bottom(); ++y) {
+        const auto spans = row(y);
+        ShiftSpans(spans, -w, left);
+        ShiftSpans(spans, w, right);
+        IntersectSpans(spans, left, inner);
+        IntersectSpans(inner, right, next);
+        IntersectSpans(next, row(y + h), inner);
+        IntersectSpans(inner, row(y - h), next);
+        SubtractSpans(spans, next, out);
+        r.appendRow(out);
+    }
+    r.trim();
+    return r;
 }

@@ -11,8 +11,10 @@ SpanBatch::SpanBatch(DrawingState& s, bool mayMerge) : s_(s)
 {
     const bool groupValid = s.groupIndex >= 0 && s.groupIndex < int(s.groupTincture.size());
     const bool capturing = s.pictureCount >= 0 && s.captureTarget != nullptr;
+    const int t = groupValid ? s.groupTincture[std::size_t(s.groupIndex)] : kCounterchanged;
+    pattern_ = IsTiledPatternCode(t);
     merging_ = mayMerge && groupValid && !capturing && !s.mantlingShown && s.baseLine >= 0 &&
-               IsPlainFillCode(s.groupTincture[std::size_t(s.groupIndex)]);
+               (IsPlainFillCode(t) || pattern_);
     if (merging_)
         rows_.resize(std::size_t(s.baseLine) + 1);
 }
@@ -39,8 +41,12 @@ void SpanBatch::Add(int x1, int y, int x2)
         return;
     }
     // Runs FillSpan would ignore, or that paint nothing in a plain tincture.
-    if (y < 0 || y > s_.baseLine || x1 < 0 || x2 < x1)
+    if (y < 0 || y > s_.baseLine || x1 < 0 || (x2 < x1 && !pattern_))
         return;
+    if (pattern_ && x2 <= x1) {
+        FillSpan(s_, x1, y, x2);
+        return;
+    }
     Row& row = rows_[std::size_t(y)];
     const Run run{x1, x2};
     for (int i = 0; i < row.count; ++i) {

@@ -1,9 +1,12 @@
 // SpanBatch: collects the many short runs a stroke paints (one or two pixels each) and hands
-// them to FillSpan merged, one run where they overlap on a row. A FillSpan run paints columns
-// x1 to x2 and records x1 to x2 - 1, so two runs merge only where the merged run paints and
-// records exactly the cells the two would have. That holds for a plain tincture painted
-// without a picture capture, in any order; for any other tincture every run goes straight to
-// FillSpan in the order it came.
+// them to FillSpan merged, one run where they overlap on a row. A FillSpan run of a plain
+// tincture paints columns x1 to x2 and records x1 to x2 - 1, so two runs merge only where the
+// merged run paints and records exactly the cells the two would have. A run of a tiled pattern
+// (furs, vair, vaire, the semee fields) paints and records x1 to x2 - 1, each pixel in the colour
+// its place in the tiling gives, so touching runs merge too; a run of no width paints its pixel
+// x1 alone and records nothing, so it goes straight through. All that holds without a picture
+// capture, in any order; counterchanged, chequy and every other tincture go straight to
+// FillSpan run by run in the order they came.
 #pragma once
 
 #include <array>
@@ -38,5 +41,6 @@ private:
 
     DrawingState& s_;
     bool merging_ = false;
+    bool pattern_ = false;  // a tiled pattern: runs of no width are not held
     std::vector<Row> rows_;
 };

@@ -62,3 +62,9 @@ constexpr bool IsColourIndex(int index) { return index >= 0 && index < int(tinct
 
 // Codes painted as one plain colour by FillSpan: the seven tinctures and code 20.
 constexpr bool IsPlainFillCode(int code) { return (code >= kOr && code <= kPurpure) || code == kChargeBrown; }
+// Codes FillSpan paints by tiling a pattern over the shield (PaintPatternSpan): the colour of a
+// pixel follows from its place alone.
+constexpr bool IsTiledPatternCode(int code)
+{
+    return !IsPlainFillCode(code) && code != kCounterchanged && code != kChequy && code != kChargeWhite;
+}

@@ -37,6 +37,7 @@ struct SpanBatchTest : ShapeFixture {
         direct.shieldBitmap = s.shieldBitmap;
         SetUpShield(direct);
         direct.colorbuf = s.colorbuf;
+        direct.fieldTinctures = s.fieldTinctures;
         direct.groupTincture[0] = s.groupTincture[0] = tincture;
         direct.namedTinctures = s.namedTinctures = {kOr, kGules};
         for (const PaintRun& r : runs)
@@ -55,6 +56,17 @@ TEST_F(SpanBatchTest, MergedRunsPaintAndRecordWhatSeparateRunsWould)
 {
     for (unsigned seed = 1; seed <= 20; ++seed)
         ExpectSameAsFillSpan(RandomRuns(seed, 400), kAzure);
+}
+
+TEST_F(SpanBatchTest, PatternRunsMergeWherePaintingAndRecordingStayTheSame)
+{
+    // Furs, vair, vaire, the semee fields and codes without colours of their own; vaire and the
+    // semee fields take their colours from the field.
+    s.fieldTinctures = {kGules, kOr, kAzure};
+    unsigned seed = 30;
+    for (const int tincture : {kErmine, kErmines, kErminois, kPean, kVair, kVaire, kGuttee, kBillettee, kBezantee,
+                               kCrusilly, 19, 22})
+        ExpectSameAsFillSpan(RandomRuns(++seed, 400), tincture);
 }
 
 TEST_F(SpanBatchTest, OtherTincturesGoStraightThroughInOrder)
