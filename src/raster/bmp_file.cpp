@@ -48,7 +48,8 @@ std::optional<Bitmap> DecodeBmp(std::span<const std::uint8_t> b)
     if (headerSize < kInfoHeaderSize || kFileHeaderSize + headerSize > b.size())
         return std::nullopt;
     const int width = std::int32_t(U32(b, 18));
-    const int signedHeight = std::int32_t(U32(b, 22));
+    // Wider than the field: the most negative height has no positive counterpart in 32 bits.
+    const std::int64_t signedHeight = std::int32_t(U32(b, 22));
     const int bits = int(U16(b, 28));
     const std::uint32_t compression = U32(b, 30);
     std::uint32_t coloursUsed = U32(b, 46);
@@ -60,9 +61,10 @@ std::optional<Bitmap> DecodeBmp(std::span<const std::uint8_t> b)
     if (bits != 8 && bits != 24 && bits != 32)
         return std::nullopt;
     const bool topDown = signedHeight < 0;
-    const int height = topDown ? -signedHeight : signedHeight;
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
+    const std::int64_t rows = topDown ? -signedHeight : signedHeight;
+    if (width <= 0 || rows <= 0 || width > kMaxSide || rows > kMaxSide)
         return std::nullopt;
+    const int height = int(rows);
 
     std::vector<Rgb32> palette;
     if (bits == 8) {

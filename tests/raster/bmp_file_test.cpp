@@ -107,11 +107,14 @@ TEST(BmpFile, RefusesWhatItCannotRead)
     fourBit[28] = 4;
     auto huge = good;
     Put32(huge, 18, 0x7FFFFFFF);
+    auto mostNegativeHeight = good;  // top-down with -2^31 rows
+    Put32(mostNegativeHeight, 22, 0x80000000u);
     auto paletteOutside = Header(1, 1, 8, 0, 4);
     paletteOutside.resize(60);  // a 256-colour table does not fit
     auto offsetOutside = good;
     Put32(offsetOutside, 10, 0xFFFFFFF0u);
-    for (const auto* bytes : {&truncated, &notBmp, &compressed, &fourBit, &huge, &paletteOutside, &offsetOutside})
+    for (const auto* bytes : {&truncated, &notBmp, &compressed, &fourBit, &huge, &mostNegativeHeight, &paletteOutside,
+                              &offsetOutside})
         EXPECT_FALSE(DecodeBmp(*bytes));
     EXPECT_FALSE(DecodeBmp(std::vector<std::uint8_t>{}));
     EXPECT_FALSE(ReadBmp("no/such/file.bmp"));

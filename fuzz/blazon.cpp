@@ -1,0 +1,63 @@
+// Any bytes as the blazon in the blazon box, drawn as the Draw button draws it: normalisation,
+// dictionary look-up, the field and partition painting, the marshalling of quartered and
+// impaled arms. Every input is drawn in a fresh drawing context, so a fault found is the fault of
+// that input alone. The dictionary is built from data/words.tsv into a temporary folder at start.
+#include <stdlib.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "interpret/draw_arms.h"
+#include "raster/drawing_state.h"
+#include "raster/host.h"
+#include "tables/data_build.h"
+
+namespace {
+
+struct Drawing {
+    RecordingHost host;
+    std::unique_ptr<DrawingState> fresh;
+    std::unique_ptr<DrawingState> s;
+    std::filesystem::path folder;
+};
+
+Drawing* drawing = nullptr;
+
+void RemoveFolder()
+{
+    std::filesystem::remove_all(drawing->folder);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    drawing = new Drawing;
+    std::string pattern = (std::filesystem::temp_directory_path() / "vordale-fuzz-XXXXXX").string();
+    drawing->folder = mkdtemp(pattern.data());
+    std::atexit(RemoveFolder);
+    const TableStatus built = BuildWordTable(VORDALE_SOURCE_DIR "/data/words.tsv", (drawing->folder / "words1.db").string());
+    if (!built.ok()) {
+        std::fprintf(stderr, "cannot build the dictionary: %s\n", built.error().message.c_str());
+        std::abort();
+    }
+    drawing->fresh = std::make_unique<DrawingState>(drawing->host);
+    drawing->fresh->dataFolder = drawing->folder;
+    drawing->fresh->useEditBoxes = true;
+    drawing->s = std::make_unique<DrawingState>(*drawing->fresh);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    drawing->host = RecordingHost();
+    drawing->host.nameBox = "Fuzz";
+    drawing->host.memo.assign(reinterpret_cast<const char*>(data), size);
+    *drawing->s = *drawing->fresh;
+    DrawArms(*drawing->s);
+    return 0;
+}
