@@ -1,7 +1,8 @@
 // Any bytes as the blazon in the blazon box, drawn as the Draw button draws it: normalisation,
 // dictionary look-up, the field and partition painting, the marshalling of quartered and
 // impaled arms. Every input is drawn in a fresh drawing context, so a fault found is the fault of
-// that input alone. The dictionary is built from data/words.tsv into a temporary folder at start.
+// that input alone. The dictionary is built from data/words.tsv into a temporary folder at start
+// and opened once.
 #include <stdlib.h>
 
 #include <cstddef>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "interpret/draw_arms.h"
+#include "interpret/open_dictionary.h"
 #include "raster/drawing_state.h"
 #include "raster/host.h"
 #include "tables/data_build.h"
@@ -48,6 +50,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     drawing->fresh = std::make_unique<DrawingState>(drawing->host);
     drawing->fresh->dataFolder = drawing->folder;
     drawing->fresh->useEditBoxes = true;
+    // One connection for the run, shared by every copy of the fresh context; it only remembers
+    // answers, so an input draws the same whatever came before it.
+    if (const auto error = OpenDictionary(*drawing->fresh)) {
+        std::fprintf(stderr, "cannot open the dictionary: %s\n", error->c_str());
+        std::abort();
+    }
     drawing->s = std::make_unique<DrawingState>(*drawing->fresh);
     return 0;
 }
