@@ -40,9 +40,7 @@ LineDrawer::LineDrawer(const std::filesystem::path& dataFolder, BatchSink& sink)
     // and by no other worker. When it cannot be opened, each drawing tries again and says why.
     OpenDictionary(*fresh_);
     state_ = std::make_unique<DrawingState>(*fresh_);
-    // The window canvas is most of a context's memory (3 MB). A fresh one is all teal, so the
-    // fresh context keeps none and each drawing gets its canvas back refilled instead of copied.
-    fresh_->stage.canvas = Bitmap();
+    freshCanvas_ = std::move(fresh_->stage.canvas);
 }
 
 LineDrawer::~LineDrawer() = default;
@@ -52,10 +50,14 @@ Bitmap LineDrawer::Draw(const BatchLine& line)
     host_->line = line.line;
     host_->nameBox = line.surname;
     host_->memo = line.blazon;
-    // Copying over the buffers of the last drawing reuses their memory.
+    // Copying over the buffers of the last drawing reuses their memory. The window canvas is most
+    // of a context (3 MB), and a drawing only paints on it: the picture is taken from its image
+    // area, so only that area is brought back to the fresh canvas. Elsewhere it may keep what
+    // earlier lines painted, which no picture shows.
     Bitmap canvas = std::move(state_->stage.canvas);
     *state_ = *fresh_;
-    canvas.fill(kTeal);
+    const DrawingState& s = *fresh_;
+    canvas.copyFrom(freshCanvas_, s.imageLeft, s.imageTop, s.imageWidth, s.imageHeight, s.imageLeft, s.imageTop);
     state_->stage.canvas = std::move(canvas);
     return DrawCommandPicture(*state_, false);
 }

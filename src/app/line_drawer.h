@@ -1,6 +1,7 @@
 // LineDrawer: the drawing context of one batch worker. It draws line after line, each in a
-// context as fresh as the one `vordale render` draws in, so a picture depends on its line alone,
-// not on what was drawn before it. The word dictionary stays open from line to line; it belongs to
+// context as fresh as the one `vordale render` draws in (but for the window canvas outside the
+// image area, which no picture of the batch shows), so a picture depends on its line alone, not
+// on what was drawn before it. The word dictionary stays open from line to line; it belongs to
 // this drawer alone, so drawers on different threads share nothing.
 #pragma once
 
@@ -29,6 +30,7 @@ public:
 
 private:
     std::unique_ptr<LineHost> host_;
-    std::unique_ptr<DrawingState> fresh_;
+    std::unique_ptr<DrawingState> fresh_;  // without its canvas, which is kept apart
     std::unique_ptr<DrawingState> state_;
+    Bitmap freshCanvas_;
 };
