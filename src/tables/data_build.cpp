@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "tables/table.h"
@@ -69,15 +70,25 @@ TableStatus WriteTable(const SourceRecords& records, const TableSchema& schema,
 
 } // namespace
 
+TableStatus BuildWordTable(const std::vector<std::string>& sources, const std::string& target)
+{
+    SourceRecords all;
+    WordPlaces places;
+    for (const std::string& source : sources) {
+        TableResult<std::string> text = ReadSource(source);
+        if (!text.ok())
+            return text.error();
+        TableResult<SourceRecords> records = ParseWordSource(text.value(), source, places);
+        if (!records.ok())
+            return records.error();
+        std::move(records.value().begin(), records.value().end(), std::back_inserter(all));
+    }
+    return WriteTable(all, kWordTable, target, true);
+}
+
 TableStatus BuildWordTable(const std::string& source, const std::string& target)
 {
-    TableResult<std::string> text = ReadSource(source);
-    if (!text.ok())
-        return text.error();
-    TableResult<SourceRecords> records = ParseWordSource(text.value(), source);
-    if (!records.ok())
-        return records.error();
-    return WriteTable(records.value(), kWordTable, target, true);
+    return BuildWordTable(std::vector<std::string>{source}, target);
 }
 
 TableResult<SurnameTableBuild> BuildSurnameTableIfMissing(const std::string& source,

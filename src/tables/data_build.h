@@ -4,11 +4,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tables/table_error.h"
 
-// Builds the word dictionary at `target` (replacing an earlier one) from the word list at
-// `source`. The dictionary is read-only, so it is left as one self-contained file.
+// Builds the word dictionary at `target` (replacing an earlier one) from the word lists at
+// `sources`, in order; a word listed in two of them stops the build with a message naming both
+// places. The dictionary is read-only, so it is left as one self-contained file.
+TableStatus BuildWordTable(const std::vector<std::string>& sources, const std::string& target);
 TableStatus BuildWordTable(const std::string& source, const std::string& target);
 
 enum class SurnameTableBuild { Created, KeptExisting };

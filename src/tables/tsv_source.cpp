@@ -66,9 +66,9 @@ TableError LineError(std::string_view source, int line, const std::string& why)
 
 } // namespace
 
-TableResult<SourceRecords> ParseWordSource(std::string_view text, std::string_view sourceName)
+TableResult<SourceRecords> ParseWordSource(std::string_view text, std::string_view sourceName,
+                                           WordPlaces& places)
 {
-    std::map<std::string, int> firstLineOf;
     return ParseLines(text, [&](std::string_view line, int lineNumber)
                                 -> TableResult<std::vector<FieldValue>> {
         const std::vector<std::string_view> columns = SplitTabs(line);
@@ -96,14 +96,23 @@ TableResult<SourceRecords> ParseWordSource(std::string_view text, std::string_vi
         std::string folded(word);
         for (char& c : folded)
             c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-        const auto [earlier, added] = firstLineOf.emplace(folded, lineNumber);
+        const auto [earlier, added] = places.emplace(folded, WordPlace{std::string(sourceName), lineNumber});
         if (!added) {
+            const WordPlace& first = earlier->second;
+            const std::string where = first.source == sourceName
+                                          ? "on line " + std::to_string(first.line)
+                                          : "in " + first.source + " line " + std::to_string(first.line);
             return LineError(sourceName, lineNumber,
-                             "\"" + std::string(word) + "\" is already listed on line "
-                                 + std::to_string(earlier->second) + ".");
+                             "\"" + std::string(word) + "\" is already listed " + where + ".");
         }
         return record;
     });
+}
+
+TableResult<SourceRecords> ParseWordSource(std::string_view text, std::string_view sourceName)
+{
+    WordPlaces places;
+    return ParseWordSource(text, sourceName, places);
 }
 
 TableResult<SourceRecords> ParseArmorialSource(std::string_view text, std::string_view sourceName)

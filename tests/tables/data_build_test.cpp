@@ -119,6 +119,30 @@ TEST(DataBuild, WordTableIsRebuiltAndAFailedBuildKeepsTheOldOne)
     EXPECT_FALSE(std::filesystem::exists(target + ".building"));
 }
 
+TEST(DataBuild, WordTableJoinsSeveralListsAndRefusesAWordListedInTwo)
+{
+    TempFolder folder;
+    const std::string words = folder.File("words.tsv");
+    const std::string beasts = folder.File("beasts_words.tsv");
+    const std::string target = folder.File("words1.db");
+    WriteText(words, "or\t1\t0\t0\ngules\t1\t2\t0\n");
+    WriteText(beasts, "# beasts\nlion\t4\t0\t0\n");
+    ASSERT_TRUE(BuildWordTable({words, beasts}, target).ok());
+    {
+        Table table = OpenOrDie(target, kWordTable);
+        EXPECT_EQ(table.RecordCount().value(), 3);
+        ASSERT_TRUE(table.Locate("lion").value());
+        EXPECT_EQ(table.Integer("Type"), 4);
+    }
+
+    WriteText(beasts, "lion\t4\t0\t0\n\nGules\t4\t0\t0\n");
+    const TableStatus failed = BuildWordTable({words, beasts}, target);
+    ASSERT_FALSE(failed.ok());
+    EXPECT_EQ(failed.error().message,
+              beasts + " line 3: \"Gules\" is already listed in " + words + " line 2.");
+    EXPECT_EQ(OpenOrDie(target, kWordTable).RecordCount().value(), 3);
+}
+
 TEST(DataBuild, SurnameTableIsCreatedOnlyWhenNoneIsThere)
 {
     TempFolder folder;

@@ -1,0 +1,58 @@
+#include "charges/picture_names.h"
+
+namespace {
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+void DropTrailingS(std::string& text)
+{
+    if (!text.empty() && text.back() == 's')
+        text.pop_back();
+}
+
+bool IsNamePart(std::string_view part, std::size_t longest)
+{
+    if (part.empty() || part.size() > longest)
+        return false;
+    for (char c : part)
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::string PictureFileName(std::string_view base, std::string_view extension)
+{
+    std::string name(base);
+    name += '.';
+    name += extension;
+    return name;
+}
+
+std::array<std::string, 3> PictureFileNames(std::string_view groupName, std::string_view extension)
+{
+    const std::string_view ext = extension.empty() ? kDefaultPictureExtension : extension;
+    std::string base(groupName);
+    DropTrailingS(base);
+    base.resize(std::min(base.size(), kMaxPictureBase));
+
+    // The first name spells "cross" as "cros"; a name without it loses one more trailing s.
+    std::string first = ReplaceAll(base, "cross", "cros");
+    if (first.find("cros") == std::string::npos)
+        DropTrailingS(first);
+    return {PictureFileName(first, ext), PictureFileName(ReplaceAll(base, "ve", "f"), ext),
+            PictureFileName(base, kDefaultPictureExtension)};
+}
+
+bool IsPictureFileName(std::string_view name)
+{
+    const std::size_t dot = name.find('.');
+    return dot != std::string_view::npos && IsNamePart(name.substr(0, dot), kMaxPictureBase)
+           && IsNamePart(name.substr(dot + 1), kMaxPictureExtension);
+}
