@@ -19,6 +19,16 @@ constexpr int kQuarterlyOrGyronny = 7;
 constexpr int kPall = 30;
 constexpr int kPallReversed = 31;
 
+// The partitions that divide a field; the other ordinaries ("per chief", "per bordure") have
+// no divided form and would leave the field unpainted.
+constexpr bool HasDividedForm(int code)
+{
+    return (code >= kPartitionFess && code <= kPartitionBendy) || code == kPall ||
+           code == kPallReversed;
+}
+static_assert(HasDividedForm(kBendSinister) && !HasDividedForm(kPartitionChief) &&
+              !HasDividedForm(kPartitionBordure) && !HasDividedForm(kPartitionPile));
+
 // Word slots past the table read as empty, unknown words.
 std::string_view Word(const DrawingState& s, int i)
 {
@@ -77,13 +87,21 @@ void ParsePiecesField(DrawingState& s)
     }
     ++s.wordPos;
     s.pieceCount = 8;
-    if (s.lastDrawn == kQuarterlyOrGyronny && TypeOf(s, s.wordPos) == kTinctureWord)
+    // Quarterly and gyronny share their code; only quarterly stands for four pieces when no
+    // count is given, gyronny is of eight.
+    if (s.lastDrawn == kQuarterlyOrGyronny && TypeOf(s, s.wordPos) == kTinctureWord &&
+        IsWord(s, 0, "quarterly"))
         s.pieceCount = 4;
     if (IsWord(s, s.wordPos, "of")) {
         if (TypeOf(s, s.wordPos + 1) != kNumberWord)
             s.host->ShowMessage("Expecting a number.");
         s.pieceCount = Sub1Of(s, s.wordPos + 1);
         s.wordPos += 2;
+        // Blazons put the line either before the count or after it: "barry of six wavy".
+        if (TypeOf(s, s.wordPos) == kLineWord) {
+            s.partitionLine = Sub1Of(s, s.wordPos);
+            ++s.wordPos;
+        }
     }
     // The two tinctures and "and": their codes come from the tinctures named in the text.
     s.wordPos += 3;
@@ -97,7 +115,7 @@ int ParsePerField(DrawingState& s)
     s.fieldTinctures[0] = s.namedTinctures[0];
     s.fieldTinctures[1] = s.namedTinctures[1];
     s.wordPos = 1;
-    if (TypeOf(s, 1) != kPartitionWord)
+    if (TypeOf(s, 1) != kPartitionWord || !HasDividedForm(Sub1Of(s, 1)))
         return Fail(s, "Partition expected.");
     s.partition = s.fieldDivision = s.lastDrawn = Sub1Of(s, 1);
     ++s.wordPos;

@@ -61,13 +61,19 @@ void DrawBendSinister(DrawingState& s)
     if (s.fillMode == 1) {
         SetTincture(s, FieldTincture(s, 0));
         PaintAll(s, 0, W, 0, B - 1);
-        SetTincture(s, s.namedTinctures[1]);
-        int a = 0;
-        if (s.partitionLine != -1) {
-            Stroke(s, W, 0, 0, H, 20, 3);
-            a = 10;
+        SetTincture(s, FieldTincture(s, 1));
+        if (s.partitionLine == -1) {
+            FillPolygon(s, {{W, 0, 0, H}, {W, 0, W, H}});
+        } else {
+            // The mirror of per bend: a stroke two band depths wide whose line shows on
+            // both sides of its centre, and the lower half filled up to that centre.
+            ClearRowEdges(s);
+            AddEdgeLine(s, W, 0, W, H);
+            Stroke(s, W, 10, 12, H, 1);
+            AddEdgeLine(s, W, 10, 10, H);
+            AddEdgeLine(s, W, 10, W, H);
+            FillRowEdges(s);
         }
-        FillPolygon(s, {{W, a, a, H}, {W, a, W, H}});
         FillPoint(s);
         return;
     }

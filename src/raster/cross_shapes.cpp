@@ -1,12 +1,17 @@
 #include "raster/cross_shapes.h"
 
 #include "raster/drawing_state.h"
+#include "raster/line_styles.h"
 #include "raster/shape_painting.h"
 
 namespace {
 
 void Quarterly(DrawingState& s)
 {
+    if (FindLineStyle(s.partitionLine)) {
+        DrawLinedQuarters(s);
+        return;
+    }
     const int W = s.shieldWidth, hw = s.halfWidth, hh = s.halfHeight, B = s.baseLine;
     const int qW = s.quarterWidth;
     const bool line = s.partitionLine != -1;
@@ -29,6 +34,26 @@ void Quarterly(DrawingState& s)
 }
 
 } // namespace
+
+void DrawLinedQuarters(DrawingState& s)
+{
+    const int W = s.shieldWidth, hw = s.halfWidth, hh = s.halfHeight, B = s.baseLine;
+    SetTincture(s, FieldTincture(s, 0));
+    PaintAll(s, 0, W + 1, 0, B);
+    // Each half of a division is a stroke two band depths wide whose pattern shows on the
+    // other tincture's side; the pieces of the second tincture are filled up to the strokes'
+    // centres in between. In every mode a vertical stroke keeps the pattern of its right border
+    // and a horizontal one that of its upper border, so each stroke is painted in the tincture
+    // left of or below its half.
+    SetTincture(s, FieldTincture(s, 1));
+    Stroke(s, hw, hh, hw, B - 1, 1);
+    Stroke(s, 0, hh, hw, hh, 1);
+    FillRectangle(s, hw, W + 1, 0, hh);
+    FillRectangle(s, 0, hw, hh, B);
+    SetTincture(s, FieldTincture(s, 0));
+    Stroke(s, hw, 0, hw, hh, 1);
+    Stroke(s, hw, hh, W + 1, hh, 1);
+}
 
 void DrawCross(DrawingState& s)
 {
@@ -76,19 +101,19 @@ void DrawSaltire(DrawingState& s)
         SetTincture(s, FieldTincture(s, 0));
         PaintAll(s, 0, W + 1, 0, B);
         SetTincture(s, FieldTincture(s, 1));
-        int c = 1;
         if (s.partitionLine != -1) {
-            c = H * 6 / 100;
-            Stroke(s, W, 0, hw, hh, c, 3);
-            Stroke(s, hw, hh, W, H, c, 2);
+            // Each arm a stroke two band depths wide, walked downward so that its borders lie
+            // across it; the upper arms start just outside the corners so that they are not
+            // lengthened past the centre. The side pieces then fill up to the strokes' centres.
+            // The lower arms keep their line on the border below them (mode 2), where the
+            // first tincture lies.
+            Stroke(s, W + 1, -1, hw, hh, 1);
+            Stroke(s, -1, -1, hw, hh, 1);
+            Stroke(s, hw, hh, W, H, 1, 2);
+            Stroke(s, hw, hh, 0, H, 1, 2);
         }
-        const int b = c / 2;
-        FillPolygon(s, {{W, b, b + hw, hh}, {b + hw, hh, W, H - b}, {W + 1, b, W + 1, H - b}});
-        if (s.partitionLine != -1) {
-            Stroke(s, 0, 0, hw, hh, c, 3);
-            Stroke(s, hw, hh, 0, H, c, 2);
-        }
-        FillPolygon(s, {{0, b, hw - b, hh}, {hw - b, hh, 0, H - b}, {0, b, 0, H - b}});
+        FillPolygon(s, {{W, 0, hw, hh}, {hw, hh, W, H}, {W + 1, 0, W + 1, H}});
+        FillPolygon(s, {{0, 0, hw, hh}, {hw, hh, 0, H}, {0, 0, 0, H}});
         return;
     }
     if (LineOrModifier(s)) {

@@ -5,6 +5,8 @@
 struct DrawingState;
 
 void DrawCross(DrawingState& s);
+// Quarterly whose two divisions both carry the line of partition (a line with a style table).
+void DrawLinedQuarters(DrawingState& s);
 void DrawSaltire(DrawingState& s);
 void DrawPall(DrawingState& s);
 // The pall turned upside down: its pieces keep their tinctures, so the piece between the arms

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <initializer_list>
 
-inline constexpr int kMaxLineDepth = 16;
-inline constexpr int kMaxLineWords = 4;
+inline constexpr int kMaxLineDepth = 32;
+inline constexpr int kMaxLineWords = 9;
 
 struct LineStyle {
     using Row = std::array<std::uint16_t, kMaxLineWords>;
@@ -54,6 +54,18 @@ constexpr LineStyle Teeth()
     return style;
 }
 
+// Dancetty: the zigzag of indented drawn large, teeth 32 high and 136 wide, about three across
+// the shield. Row k sets the columns within (k + 1) * 68 / 32 of the tooth's middle.
+constexpr LineStyle Dancetty()
+{
+    LineStyle style{32, 9, 136, {}};
+    for (int k = 0; k < 32; ++k) {
+        const int half = (k + 1) * 68 / 32;
+        style.rows[k] = Run(68 - half, 67 + half);
+    }
+    return style;
+}
+
 // Slanting blocks 31 wide, each row one column further right, on a solid base row.
 constexpr LineStyle Raguly()
 {
@@ -77,6 +89,8 @@ inline constexpr LineStyle kEmbattled = Make(10, 3, 45, {
     {0xFFFF, 0xFFFF, 0xFFFC}});
 
 inline constexpr LineStyle kIndented = Teeth();
+
+inline constexpr LineStyle kDancetty = Dancetty();
 
 inline constexpr LineStyle kWavy = Make(8, 4, 64, {
     {0x0000, 0x003F, 0xFC00, 0x0000}, {0x0000, 0x03FF, 0xFFC0, 0x0000},
@@ -115,10 +129,13 @@ constexpr bool Fits(const LineStyle& style)
 }
 
 static_assert(Fits(kEngrailed) && Fits(kInvected) && Fits(kEmbattled) && Fits(kIndented) &&
-              Fits(kWavy) && Fits(kNebuly) && Fits(kRaguly) && Fits(kPotenty) &&
+              Fits(kDancetty) && Fits(kWavy) && Fits(kNebuly) && Fits(kRaguly) && Fits(kPotenty) &&
               Fits(kDovetailed) && Fits(kFlammant));
 static_assert(kIndented.rows[1] == LineStyle::Row{0x0003, 0x8000, 0, 0});
 static_assert(kIndented.rows[15] == LineStyle::Row{0xFFFF, 0xFFFE, 0, 0});
+static_assert(kDancetty.rows[0] == LineStyle::Row{0, 0, 0, 0, 0x3C00, 0, 0, 0, 0});
+static_assert(kDancetty.rows[31] == LineStyle::Row{0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF,
+                                                   0xFFFF, 0xFFFF, 0xFF00});
 static_assert(kRaguly.rows[0] == LineStyle::Row{0x00FF, 0xFFFF, 0xFE00, 0x0000});
 static_assert(kRaguly.rows[6] == LineStyle::Row{0x0003, 0xFFFF, 0xFFF8, 0x0000});
 
@@ -137,8 +154,8 @@ constexpr const LineStyle* FindLineStyle(int code)
     case 1: return &kInvected;
     case 2:
     case 3: return &kEmbattled;
-    case 4:
-    case 5: return &kIndented;
+    case 4: return &kIndented;
+    case 5: return &kDancetty;
     case 6: return &kWavy;
     case 7: return &kNebuly;
     case 8: return &kRaguly;

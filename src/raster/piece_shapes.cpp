@@ -1,6 +1,8 @@
 #include "raster/piece_shapes.h"
 
+#include "raster/cross_shapes.h"
 #include "raster/drawing_state.h"
+#include "raster/line_styles.h"
 #include "raster/polar_point.h"
 #include "raster/row_edges.h"
 #include "raster/shape_painting.h"
@@ -48,7 +50,9 @@ void DrawQuarterlyOrGyronny(DrawingState& s)
     const int n = s.pieceCount;
     if (n == 0)
         return;
-    if (n == 4)
+    if (n == 4 && FindLineStyle(s.partitionLine))
+        DrawLinedQuarters(s);
+    else if (n == 4)
         Quarterly(s);
     else
         Gyronny(s, n);

@@ -69,6 +69,9 @@ TEST_F(ParseFieldTest, ReadsEachFormOfField)
         {"gyronny of ten or and gules", 0, 6, 7, 7, -1, 10, {0, 2, 0}, ""},
         {"paly indented of six argent and azure", 0, 7, 9, 9, 4, 6, {1, 3, 0}, ""},
         {"paly of argent and azure", 0, 6, 9, 9, -1, 1, {1, 3, 0}, "Expecting a number."},
+        {"gyronny or and gules", 0, 4, 7, 7, -1, 8, {0, 2, 0}, ""},
+        {"paly of six indented argent and azure", 0, 7, 9, 9, 4, 6, {1, 3, 0}, ""},
+        {"bendy indented or and azure", 0, 5, 10, 10, 4, 8, {0, 3, 0}, ""},
         // Per a partition.
         {"per bend sinister argent and gules", 0, 6, 2, 1, -1, kKept, {1, 2, 0}, ""},
         {"Per pale or and azure", 0, 5, 3, 3, -1, kKept, {0, 3, 0}, ""},
@@ -79,6 +82,9 @@ TEST_F(ParseFieldTest, ReadsEachFormOfField)
         {"per pale and azure", 1, 3, 3, 3, -1, kKept, {3, 0, 0}, "Expecting 'and'."},
         {"per pall or and gules", 1, 3, 30, 30, -1, kKept, {0, 2, 0}, "Expecting a color."},
         {"per lion or and gules", 1, 1, -1, kKept, -1, kKept, {0, 2, 0}, "Partition expected."},
+        {"per chief or and gules", 1, 1, -1, kKept, -1, kKept, {0, 2, 0}, "Partition expected."},
+        {"per orle or and gules", 1, 1, -1, kKept, -1, kKept, {0, 2, 0}, "Partition expected."},
+        {"per pallet or and gules", 1, 1, -1, kKept, -1, kKept, {0, 2, 0}, "Partition expected."},
         {"per pale or and lion", 1, 4, 3, 3, -1, kKept, {0, 0, 0}, "Expecting second color."},
         {"lion rampant", 1, 0, -1, kKept, -1, kKept, {0, 0, 0}, "Color or partition required."},
     };
