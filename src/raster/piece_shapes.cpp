@@ -101,6 +101,34 @@ void DrawPaly(DrawingState& s)
     }
 }
 
+namespace {
+
+// Bendy of an even count of equal pieces, the first tincture in sinister chief. A piece lies
+// between two lines parallel to the diagonal from dexter chief to the base; along a row, line j
+// of n + 1 crosses at W - 2jW/n plus the row's share of the slope. The lines are drawn down to
+// the base so that the last pieces cover the shield's point.
+void EvenBendy(DrawingState& s, int n)
+{
+    const int W = s.shieldWidth, H = s.shieldHeight, B = s.baseLine;
+    const auto start = [&](int j) { return W - 2 * W * j / n; };
+    const auto end = [&](int j) { return start(j) + W * B / H; };
+    const bool line = FindLineStyle(s.partitionLine) != nullptr;
+    for (int i = 1; i < n; i += 2) {
+        if (line) {
+            // Strokes two band depths wide along both edges carry the line into the
+            // neighbouring pieces; the piece itself is filled up to their centres. They start
+            // a row above the shield, where they are not lengthened off their line, and the
+            // lower edge keeps its pattern on the side below it (mode 2).
+            Stroke(s, start(i) - 1, -1, end(i), B, 1);
+            if (i + 1 < n)
+                Stroke(s, start(i + 1) - 1, -1, end(i + 1), B, 1, 2);
+        }
+        FillPolygon(s, {{start(i), 0, end(i), B}, {start(i + 1), 0, end(i + 1), B}});
+    }
+}
+
+} // namespace
+
 void DrawBendy(DrawingState& s)
 {
     const int W = s.shieldWidth, H = s.shieldHeight, hw = s.halfWidth, hh = s.halfHeight;
@@ -108,12 +136,15 @@ void DrawBendy(DrawingState& s)
     SetTincture(s, FieldTincture(s, 0));
     PaintAll(s, 0, W, 0, s.baseLine);
     SetTincture(s, FieldTincture(s, 1));
-    if (s.pieceCount == 6) {
+    const int n = s.pieceCount;
+    if (n >= 4 && n <= 12 && n % 2 == 0 && n != 6 && n != 10) {
+        EvenBendy(s, n);
+    } else if (n == 6) {
         const int width = int(C * 0.75);
         Stroke(s, hw, 0, W, hh, width);
         Stroke(s, 0, 0, W, H, width);
         Stroke(s, 0, hh, hw, H, width);
-    } else if (s.pieceCount == 10) {
+    } else if (n == 10) {
         const int width = C / 2 + 5;
         Stroke(s, W - tW, 0, W, tH, width);
         Stroke(s, tW, 0, W, H - tH, width);

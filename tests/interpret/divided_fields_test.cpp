@@ -3,10 +3,12 @@
 // unpainted or in the wrong tincture inside the outline.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iomanip>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,8 +40,7 @@ std::uint64_t Fnv1a(const Bitmap& b)
     return h;
 }
 
-class DividedFields : public ::testing::Test {
-protected:
+struct DividedFields : ::testing::Test {
     DividedFields()
     {
         s.dataFolder = RunFolder();
@@ -81,9 +82,40 @@ protected:
         return -1;
     }
 
+    // From each of n start points, (x, y) then on by (sx, sy), the steps along (dx, dy) to the
+    // first pixel of the colour: where a boundary lies, sampled along it.
+    struct Scan {
+        int x, y, sx, sy, n, dx, dy;
+    };
+    std::vector<int> Boundary(Rgb32 colour, const Scan& scan) const
+    {
+        std::vector<int> samples;
+        for (int i = 0; i < scan.n; ++i)
+            samples.push_back(StepsTo(colour, scan.x + i * scan.sx, scan.y + i * scan.sy, scan.dx, scan.dy));
+        return samples;
+    }
+
+    // The tinctures met along the line from (x0, y0) to (x1, y1) inside the outline, each run
+    // of one colour once (the black frame is skipped).
+    std::vector<Rgb32> Runs(int x0, int y0, int x1, int y1) const
+    {
+        std::vector<Rgb32> runs;
+        constexpr int kSteps = 2000;
+        for (int i = 0; i <= kSteps; ++i) {
+            const int x = x0 + (x1 - x0) * i / kSteps, y = y0 + (y1 - y0) * i / kSteps;
+            const Rgb32 c = s.shieldBitmap.pixel(x, y);
+            if (Inside(x, y) && c != kBlack && (runs.empty() || runs.back() != c))
+                runs.push_back(c);
+        }
+        return runs;
+    }
+
     RecordingHost host;
     DrawingState s{host};
 };
+
+const Rgb32 kOrColour = tinctureColors[kOr];
+const Rgb32 kAzureColour = tinctureColors[kAzure];
 
 
 
@@ -166,5 +198,185 @@ TEST_F(DividedFields, FieldsThatWereRightAreUnchanged)
         shown << "0x" << std::hex << std::setw(16) << std::setfill('0') << hash;
         EXPECT_EQ(hash, c.hash) << c.blazon << ": " << shown.str();
         EXPECT_TRUE(host.messages.empty()) << c.blazon;
+    }
+}
+
+
+
+namespace {
+
+using Scan = DividedFields::Scan;
+
+// The boundaries of the lined fields below, Or against Azure (W 412, H 468, centre 206, 234).
+constexpr Scan kSinister{4, 40, 0, 1, 360, 1, 0};            // rows 40 to 399, from the left
+constexpr Scan kSaltireArms[] = {
+    {206, 30, 0, 1, 170, 1, 0}, {206, 30, 0, 1, 170, -1, 0},   // upper arms, from the middle
+    {206, 280, 0, 1, 150, 1, 0}, {206, 280, 0, 1, 150, -1, 0}, // lower arms
+};
+constexpr Scan kQuarterLines[] = {
+    {4, 20, 0, 1, 170, 1, 0},     // the upright above the centre, from the left
+    {407, 280, 0, 1, 160, -1, 0}, // the upright below it, from the right
+    {20, 4, 1, 0, 150, 0, 1},     // the dexter half of the fess line, from the top
+    {240, 400, 1, 0, 150, 0, -1}, // the sinister half, from below
+};
+
+struct LinedCase {
+    std::string_view blazon;
+    std::span<const Scan> boundaries;
+};
+
+} // namespace
+
+// A line of partition makes the boundary wander by about its band depth; a plain one stays
+// within a pixel or two. Per bend sinister lost its line (mode 3 made both bands solid, the
+// width lost the band depth), per saltire lost it on its upper arms, quarterly ignored it and
+// per cross drew it on the upright only.
+TEST_F(DividedFields, EveryNamedLineShowsAlongEveryBoundary)
+{
+    const LinedCase cases[] = {
+        {"Per bend sinister dancetty or and azure", {&kSinister, 1}},
+        {"Per bend sinister indented or and azure", {&kSinister, 1}},
+        {"Per bend sinister wavy or and azure", {&kSinister, 1}},
+        {"Per bend sinister embattled or and azure", {&kSinister, 1}},
+        {"Per bend sinister potenty or and azure", {&kSinister, 1}},
+        {"Per bend sinister dovetailed or and azure", {&kSinister, 1}},
+        {"Per saltire indented or and azure", kSaltireArms},
+        {"Per saltire engrailed or and azure", kSaltireArms},
+        {"Per saltire wavy or and azure", kSaltireArms},
+        {"Per saltire embattled or and azure", kSaltireArms},
+        {"Quarterly indented or and azure", kQuarterLines},
+        {"Quarterly embattled or and azure", kQuarterLines},
+        {"Quarterly wavy or and azure", kQuarterLines},
+        {"Per cross indented or and azure", kQuarterLines},
+        {"Per cross dancetty or and azure", kQuarterLines},
+    };
+    for (const LinedCase& c : cases) {
+        Draw(c.blazon);
+        for (const Scan& scan : c.boundaries)
+            EXPECT_GE(Wander(Boundary(kAzureColour, scan)), 5) << c.blazon << " from " << scan.x << ", " << scan.y;
+        EXPECT_EQ(CountInShield(kTeal), 0) << c.blazon;
+    }
+    const LinedCase plain[] = {
+        {"Per bend sinister or and azure", {&kSinister, 1}},
+        {"Per saltire or and azure", kSaltireArms},
+        {"Quarterly or and azure", kQuarterLines},
+    };
+    for (const LinedCase& c : plain) {
+        Draw(c.blazon);
+        for (const Scan& scan : c.boundaries)
+            EXPECT_LE(Wander(Boundary(kAzureColour, scan)), 2) << c.blazon << " from " << scan.x << ", " << scan.y;
+    }
+}
+
+// The side pieces of per saltire hold no pixel of the first tincture beyond the line's own
+// width: the old strokes were narrower than the gap left to the side pieces.
+TEST_F(DividedFields, PerSaltireSidePiecesHoldOnlyTheSecondTincture)
+{
+    for (const char* blazon : {"Per saltire indented or and azure", "Per saltire engrailed or and azure",
+                               "Per saltire wavy or and azure", "Per saltire nebuly or and azure"}) {
+        Draw(blazon);
+        int stray = 0;
+        for (int y = 10; y < 458; ++y) {
+            const int reach = 206 * std::abs(y - 234) / 234; // the arms' distance from the middle
+            for (int x = 0; x < 412; ++x)
+                if (std::abs(x - 206) >= reach + 3)
+                    stray += Inside(x, y) && s.shieldBitmap.pixel(x, y) == kOrColour;
+        }
+        EXPECT_EQ(stray, 0) << blazon;
+    }
+}
+
+// Bendy of an even count from 4 to 12 draws that many pieces, Or in sinister chief; without a
+// count it is of eight. Only six and ten used to draw anything but the first tincture.
+TEST_F(DividedFields, BendyDrawsItsCountOfPieces)
+{
+    const struct {
+        std::string_view blazon;
+        std::size_t pieces;
+    } cases[] = {
+        {"Bendy or and azure", 8},
+        {"Bendy of four or and azure", 4},
+        {"Bendy of eight or and azure", 8},
+        {"Bendy of twelve or and azure", 12},
+    };
+    for (const auto& c : cases) {
+        Draw(c.blazon);
+        // Across the pieces: from sinister chief towards dexter base.
+        const std::vector<Rgb32> runs = Runs(408, 3, 3, 460);
+        ASSERT_EQ(runs.size(), c.pieces) << c.blazon;
+        for (std::size_t i = 0; i < runs.size(); ++i)
+            EXPECT_EQ(runs[i], i % 2 == 0 ? kOrColour : kAzureColour) << c.blazon << " piece " << i;
+    }
+    const Bitmap eight = Draw("Bendy of eight or and azure");
+    EXPECT_EQ(Draw("Bendy or and azure"), eight);
+    Draw("Bendy indented or and azure");
+    EXPECT_NE(s.shieldBitmap, eight);
+    EXPECT_EQ(CountInShield(kTeal), 0);
+}
+
+// Gyronny and quarterly share their code; gyronny without a count is of eight, not quarterly.
+TEST_F(DividedFields, GyronnyWithoutACountIsOfEight)
+{
+    const Bitmap eight = Draw("Gyronny of eight or and azure");
+    EXPECT_EQ(Draw("Gyronny or and azure"), eight);
+    EXPECT_NE(Draw("Quarterly or and azure"), eight);
+}
+
+// The second half of per bend sinister takes the field's second tincture, synonyms included,
+// not the second tincture named in the text, which an earlier blazon may have left behind.
+TEST_F(DividedFields, PerBendSinisterTakesTheFieldsSecondTincture)
+{
+    const Bitmap vert = Draw("Per bend sinister gules and vert");
+    Draw("Per pale or and azure");
+    EXPECT_EQ(Draw("Per bend sinister gules and sinople"), vert);
+    EXPECT_EQ(s.shieldBitmap.pixel(350, 400), tinctureColors[kVert]);
+}
+
+// Dancetty is indented drawn large: about three teeth across the shield, twice as deep.
+TEST_F(DividedFields, DancettyHasFewerDeeperTeethThanIndented)
+{
+    const Scan fessLine{4, 100, 1, 0, 404, 0, 1}; // columns 4 to 407, from row 100 down
+    const auto teeth = [](const std::vector<int>& boundary) {
+        const int top = *std::min_element(boundary.begin(), boundary.end());
+        int tips = 0;
+        for (std::size_t i = 0; i < boundary.size(); ++i)
+            tips += boundary[i] <= top + 2 && (i == 0 || boundary[i - 1] > top + 2);
+        return tips;
+    };
+    Draw("Per fess dancetty or and azure");
+    const std::vector<int> dancetty = Boundary(kAzureColour, fessLine);
+    Draw("Per fess indented or and azure");
+    const std::vector<int> indented = Boundary(kAzureColour, fessLine);
+    EXPECT_GE(teeth(dancetty), 3);
+    EXPECT_LE(teeth(dancetty), 4);
+    EXPECT_GE(teeth(indented), 12);
+    EXPECT_GE(Wander(dancetty), 28);
+    EXPECT_LE(Wander(indented), 17);
+}
+
+// Blazons name the line before the count or after it; both read the same.
+TEST_F(DividedFields, LineBeforeOrAfterTheCountDrawsTheSame)
+{
+    const std::string_view pairs[][2] = {
+        {"Barry of six wavy or and azure", "Barry wavy of six or and azure"},
+        {"Paly of eight indented or and azure", "Paly indented of eight or and azure"},
+        {"Bendy of eight engrailed or and azure", "Bendy engrailed of eight or and azure"},
+    };
+    for (const auto& pair : pairs) {
+        const Bitmap after = Draw(pair[0]);
+        EXPECT_EQ(after, Draw(pair[1])) << pair[0];
+    }
+    const Bitmap plain = Draw("Barry of six or and azure");
+    EXPECT_NE(Draw("Barry of six wavy or and azure"), plain);
+}
+
+// "Per" an ordinary without a divided form is refused like any other word that is no
+// partition, and leaves the field unpainted.
+TEST_F(DividedFields, PerAnOrdinaryWithoutADividedFormIsRefused)
+{
+    for (const char* blazon : {"Per chief or and azure", "Per bordure or and azure", "Per pile or and azure"}) {
+        Draw(blazon);
+        EXPECT_EQ(host.messages, std::vector<std::string>{"Partition expected."}) << blazon;
+        EXPECT_EQ(CountInShield(kOrColour) + CountInShield(kAzureColour), 0) << blazon;
     }
 }
