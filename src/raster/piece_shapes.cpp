@@ -43,6 +43,30 @@ void Gyronny(DrawingState& s, int n)
     }
 }
 
+// Bendy of an even count of equal pieces, the first tincture in sinister chief. A piece lies
+// between two lines parallel to the diagonal from dexter chief to the base; along a row, line j
+// of n + 1 crosses at W - 2jW/n plus the row's share of the slope. The lines are drawn down to
+// the base so that the last pieces cover the shield's point.
+void EvenBendy(DrawingState& s, int n)
+{
+    const int W = s.shieldWidth, H = s.shieldHeight, B = s.baseLine;
+    const auto start = [&](int j) { return W - 2 * W * j / n; };
+    const auto end = [&](int j) { return start(j) + W * B / H; };
+    const bool line = FindLineStyle(s.partitionLine) != nullptr;
+    for (int i = 1; i < n; i += 2) {
+        if (line) {
+            // Strokes two band depths wide along both edges carry the line into the
+            // neighbouring pieces; the piece itself is filled up to their centres. They start
+            // a row above the shield, where they are not lengthened off their line, and the
+            // lower edge keeps its pattern on the side below it (mode 2).
+            Stroke(s, start(i) - 1, -1, end(i), B, 1);
+            if (i + 1 < n)
+                Stroke(s, start(i + 1) - 1, -1, end(i + 1), B, 1, 2);
+        }
+        FillPolygon(s, {{start(i), 0, end(i), B}, {start(i + 1), 0, end(i + 1), B}});
+    }
+}
+
 } // namespace
 
 void DrawQuarterlyOrGyronny(DrawingState& s)
@@ -100,34 +124,6 @@ void DrawPaly(DrawingState& s)
         Stroke(s, x, 0, x, B - 1, a, i == pales ? 2 : 0);
     }
 }
-
-namespace {
-
-// Bendy of an even count of equal pieces, the first tincture in sinister chief. A piece lies
-// between two lines parallel to the diagonal from dexter chief to the base; along a row, line j
-// of n + 1 crosses at W - 2jW/n plus the row's share of the slope. The lines are drawn down to
-// the base so that the last pieces cover the shield's point.
-void EvenBendy(DrawingState& s, int n)
-{
-    const int W = s.shieldWidth, H = s.shieldHeight, B = s.baseLine;
-    const auto start = [&](int j) { return W - 2 * W * j / n; };
-    const auto end = [&](int j) { return start(j) + W * B / H; };
-    const bool line = FindLineStyle(s.partitionLine) != nullptr;
-    for (int i = 1; i < n; i += 2) {
-        if (line) {
-            // Strokes two band depths wide along both edges carry the line into the
-            // neighbouring pieces; the piece itself is filled up to their centres. They start
-            // a row above the shield, where they are not lengthened off their line, and the
-            // lower edge keeps its pattern on the side below it (mode 2).
-            Stroke(s, start(i) - 1, -1, end(i), B, 1);
-            if (i + 1 < n)
-                Stroke(s, start(i + 1) - 1, -1, end(i + 1), B, 1, 2);
-        }
-        FillPolygon(s, {{start(i), 0, end(i), B}, {start(i + 1), 0, end(i + 1), B}});
-    }
-}
-
-} // namespace
 
 void DrawBendy(DrawingState& s)
 {
