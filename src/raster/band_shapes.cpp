@@ -1,6 +1,7 @@
 #include "raster/band_shapes.h"
 
 #include "raster/drawing_state.h"
+#include "raster/line_styles.h"
 #include "raster/row_edges.h"
 #include "raster/shape_painting.h"
 
@@ -62,9 +63,7 @@ void DrawBendSinister(DrawingState& s)
         SetTincture(s, FieldTincture(s, 0));
         PaintAll(s, 0, W, 0, B - 1);
         SetTincture(s, FieldTincture(s, 1));
-        if (s.partitionLine == -1) {
-            FillPolygon(s, {{W, 0, 0, H}, {W, 0, W, H}});
-        } else {
+        if (FindLineStyle(s.partitionLine)) {
             // The mirror of per bend: a stroke two band depths wide whose line shows on
             // both sides of its centre, and the lower half filled up to that centre.
             ClearRowEdges(s);
@@ -73,6 +72,13 @@ void DrawBendSinister(DrawingState& s)
             AddEdgeLine(s, W, 10, 10, H);
             AddEdgeLine(s, W, 10, W, H);
             FillRowEdges(s);
+        } else {
+            int a = 0;
+            if (s.partitionLine != -1) {
+                Stroke(s, W, 0, 0, H, 20, 3);
+                a = 10;
+            }
+            FillPolygon(s, {{W, a, a, H}, {W, a, W, H}});
         }
         FillPoint(s);
         return;
