@@ -2,16 +2,16 @@
 // one run per row from the top to baseLine. Goal: under 0.2 ms per field.
 #include <benchmark/benchmark.h>
 
-#include "raster/drawing_state.h"
 #include "raster/fill_span.h"
 #include "raster/host.h"
+#include "raster/raster_state.h"
 #include "raster/set_up_shield.h"
 #include "raster/tinctures.h"
 
 static void PlainField(benchmark::State& state)
 {
     RecordingHost host;
-    DrawingState s(host);
+    RasterState s(host);
     s.shieldBitmap = Bitmap(415, 521, kTeal);
     SetUpShield(s);
     int tincture = kOr;
@@ -28,7 +28,7 @@ BENCHMARK(PlainField)->Unit(benchmark::kMicrosecond);
 static void ChequyField(benchmark::State& state)
 {
     RecordingHost host;
-    DrawingState s(host);
+    RasterState s(host);
     s.shieldBitmap = Bitmap(415, 521, kTeal);
     SetUpShield(s);
     s.groupTincture[0] = kChequy;

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "interpret/interpret_state.h"
 #include "interpret/normalise_blazon.h"
 #include "interpret/open_dictionary.h"
 #include "interpret/parse_field.h"
 #include "interpret/read_blazon.h"
 #include "interpret/text_routines.h"
 #include "interpret/word_dictionary.h"
-#include "raster/drawing_state.h"
 #include "raster/host.h"
 #include "raster/set_up_shield.h"
 
@@ -49,7 +49,7 @@ struct Bench {
     }
 
     RecordingHost host;
-    std::unique_ptr<DrawingState> s = std::make_unique<DrawingState>(host);
+    std::unique_ptr<InterpretState> s = std::make_unique<InterpretState>(host);
     std::optional<std::string> error;
     std::vector<std::string> blazons = PlainBlazons();
 };

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "raster/draw_partition.h"
-#include "raster/drawing_state.h"
 #include "raster/host.h"
+#include "raster/raster_state.h"
 #include "raster/set_up_shield.h"
 #include "raster/tinctures.h"
 
@@ -41,7 +41,7 @@ struct Case {
 
 struct Drawing {
     RecordingHost host;
-    DrawingState s{host};
+    RasterState s{host};
 
     Drawing()
     {

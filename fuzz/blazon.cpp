@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "interpret/draw_arms.h"
+#include "draw/draw_arms.h"
+#include "draw/drawing_state.h"
 #include "interpret/open_dictionary.h"
-#include "raster/drawing_state.h"
 #include "raster/host.h"
 #include "tables/data_build.h"
 
@@ -22,7 +22,6 @@ namespace {
 
 struct Drawing {
     RecordingHost host;
-    std::unique_ptr<DrawingState> fresh;
     std::unique_ptr<DrawingState> s;
     std::filesystem::path folder;
 };
@@ -47,16 +46,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         std::fprintf(stderr, "cannot build the dictionary: %s\n", built.error().message.c_str());
         std::abort();
     }
-    drawing->fresh = std::make_unique<DrawingState>(drawing->host);
-    drawing->fresh->dataFolder = drawing->folder;
-    drawing->fresh->useEditBoxes = true;
-    // One connection for the run, shared by every copy of the fresh context; it only remembers
-    // answers, so an input draws the same whatever came before it.
-    if (const auto error = OpenDictionary(*drawing->fresh)) {
+    drawing->s = std::make_unique<DrawingState>(drawing->host);
+    drawing->s->dataFolder = drawing->folder;
+    // One connection for the run, kept by every drawing; it only remembers answers, so an input
+    // draws the same whatever came before it.
+    if (const auto error = OpenDictionary(*drawing->s)) {
         std::fprintf(stderr, "cannot open the dictionary: %s\n", error->c_str());
         std::abort();
     }
-    drawing->s = std::make_unique<DrawingState>(*drawing->fresh);
     return 0;
 }
 
@@ -65,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     drawing->host = RecordingHost();
     drawing->host.nameBox = "Fuzz";
     drawing->host.memo.assign(reinterpret_cast<const char*>(data), size);
-    *drawing->s = *drawing->fresh;
+    drawing->s->ResetForDraw();
+    drawing->s->useEditBoxes = true;
     DrawArms(*drawing->s);
     return 0;
 }

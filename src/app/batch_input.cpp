@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "interpret/draw_arms.h"
-#include "raster/drawing_state.h"
+#include "draw/draw_arms.h"
+#include "draw/drawing_state.h"
 
 namespace {
 

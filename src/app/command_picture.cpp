@@ -1,9 +1,9 @@
 #include "app/command_picture.h"
 
-#include "interpret/draw_commands.h"
-#include "raster/drawing_state.h"
-#include "raster/prepare_stage.h"
-#include "raster/stage_view.h"
+#include "draw/draw_commands.h"
+#include "draw/drawing_state.h"
+#include "draw/prepare_stage.h"
+#include "stage/stage_view.h"
 
 Bitmap DrawCommandPicture(DrawingState& s, bool wholeStage)
 {

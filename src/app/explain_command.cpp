@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "app/stderr_host.h"
+#include "draw/drawing_state.h"
 #include "interpret/explain_blazon.h"
 #include "interpret/open_dictionary.h"
-#include "raster/drawing_state.h"
 
 int RunExplain(std::span<const std::string> args)
 {

@@ -3,7 +3,7 @@
 // Contents goes to context 1. It is an ordinary window beside the main window, not modal.
 #pragma once
 
-#include "stage/help_file.h"
+#include "docs/help_file.h"
 
 #include <QDialog>
 #include <QString>

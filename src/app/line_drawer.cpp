@@ -4,9 +4,10 @@
 
 #include "app/batch_render.h"
 #include "app/command_picture.h"
+#include "draw/drawing_state.h"
 #include "interpret/open_dictionary.h"
-#include "raster/drawing_state.h"
 #include "raster/host.h"
+#include "raster/region_paint.h"
 
 // The boxes hold the line being drawn; messages go to the sink under its line number.
 class LineHost : public Host {
@@ -33,14 +34,12 @@ private:
 };
 
 LineDrawer::LineDrawer(const std::filesystem::path& dataFolder, BatchSink& sink)
-    : host_(std::make_unique<LineHost>(sink)), fresh_(std::make_unique<DrawingState>(*host_))
+    : host_(std::make_unique<LineHost>(sink)), state_(std::make_unique<DrawingState>(*host_))
 {
-    fresh_->dataFolder = dataFolder;
-    // The worker's own connection to the dictionary, shared by every copy of the fresh context
-    // and by no other worker. When it cannot be opened, each drawing tries again and says why.
-    OpenDictionary(*fresh_);
-    state_ = std::make_unique<DrawingState>(*fresh_);
-    freshCanvas_ = std::move(fresh_->stage.canvas);
+    state_->dataFolder = dataFolder;
+    // The worker's own connection to the dictionary, kept from line to line and shared with no
+    // other worker. When it cannot be opened, each drawing tries again and says why.
+    OpenDictionary(*state_);
 }
 
 LineDrawer::~LineDrawer() = default;
@@ -50,14 +49,12 @@ Bitmap LineDrawer::Draw(const BatchLine& line)
     host_->line = line.line;
     host_->nameBox = line.surname;
     host_->memo = line.blazon;
-    // Copying over the buffers of the last drawing reuses their memory. The window canvas is most
-    // of a context (3 MB), and a drawing only paints on it: the picture is taken from its image
-    // area, so only that area is brought back to the fresh canvas. Elsewhere it may keep what
-    // earlier lines painted, which no picture shows.
-    Bitmap canvas = std::move(state_->stage.canvas);
-    *state_ = *fresh_;
-    const DrawingState& s = *fresh_;
-    canvas.copyFrom(freshCanvas_, s.imageLeft, s.imageTop, s.imageWidth, s.imageHeight, s.imageLeft, s.imageTop);
-    state_->stage.canvas = std::move(canvas);
-    return DrawCommandPicture(*state_, false);
+    // The window canvas is most of a context (3 MB), and a drawing only paints on it: the
+    // picture is taken from its image area, so only that area is cleared as a new canvas is.
+    // Elsewhere it may keep what earlier lines painted, which no picture shows.
+    DrawingState& s = *state_;
+    s.ResetForDraw();
+    for (int y = s.imageTop; y < s.imageTop + s.imageHeight; ++y)
+        FillRow(s.stage.canvas, y, s.imageLeft, s.imageLeft + s.imageWidth, kTeal);
+    return DrawCommandPicture(s, false);
 }

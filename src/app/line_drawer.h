@@ -30,7 +30,5 @@ public:
 
 private:
     std::unique_ptr<LineHost> host_;
-    std::unique_ptr<DrawingState> fresh_;  // without its canvas, which is kept apart
     std::unique_ptr<DrawingState> state_;
-    Bitmap freshCanvas_;
 };

@@ -7,8 +7,8 @@
 #include "app/png_file.h"
 #include "app/render_options.h"
 #include "app/stderr_host.h"
+#include "draw/drawing_state.h"
 #include "raster/bmp_file.h"
-#include "raster/drawing_state.h"
 
 int RunRender(std::span<const std::string> args)
 {

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "app/bitmap_image.h"
-#include "raster/drawing_state.h"
+#include "draw/drawing_state.h"
 
 TStageWidget::TStageWidget(const DrawingState& state, QWidget* parent) : QWidget(parent), state_(&state)
 {

@@ -15,18 +15,18 @@
 #include <chrono>
 #include <random>
 
-#include "app/bitmap_image.h"
 #include "app/about_box.h"
+#include "app/bitmap_image.h"
 #include "app/db_form.h"
 #include "app/glyph.h"
 #include "app/import_dlg.h"
 #include "app/readme_form.h"
-#include "app/view_form.h"
 #include "app/stage_widget.h"
-#include "interpret/draw_commands.h"
+#include "app/view_form.h"
+#include "draw/draw_commands.h"
+#include "draw/prepare_stage.h"
 #include "raster/bmp_file.h"
 #include "raster/data_file.h"
-#include "raster/prepare_stage.h"
 #include "raster/shield_outline.h"
 #include "stage/search_filter.h"
 #include "stage/table_surname_source.h"

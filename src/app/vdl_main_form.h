@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "raster/drawing_state.h"
+#include "draw/drawing_state.h"
 #include "raster/host.h"
 #include "stage/surname_commands.h"
 #include "tables/table.h"

@@ -12,7 +12,7 @@
 #include "app/readme_form.h"
 #include "app/stage_widget.h"
 #include "app/view_form.h"
-#include "raster/supporters.h"
+#include "draw/supporters.h"
 #include "stage/save_stage.h"
 
 void TVdlMainForm::SaveStage()

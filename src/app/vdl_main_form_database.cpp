@@ -10,8 +10,8 @@
 #include <QTimer>
 
 #include "app/db_form.h"
-#include "interpret/draw_arms.h"
-#include "interpret/draw_commands.h"
+#include "draw/draw_arms.h"
+#include "draw/draw_commands.h"
 
 void TVdlMainForm::DrawBtnClick()
 {

@@ -1,7 +1,7 @@
 #include "interpret/blazon_words.h"
 
+#include "interpret/interpret_state.h"
 #include "interpret/text_routines.h"
-#include "raster/drawing_state.h"
 
 std::string PrepareWord(std::string_view word)
 {
@@ -33,7 +33,7 @@ std::vector<std::string> SplitWords(std::string_view text, std::size_t maxWords,
     return words;
 }
 
-void LookUpWord(DrawingState& s, WordDictionary& dictionary, int i)
+void LookUpWord(InterpretState& s, WordDictionary& dictionary, int i)
 {
     const std::size_t slot = std::size_t(i);
     const auto entry = dictionary.Locate(PrepareWord(s.words[slot]));

@@ -7,7 +7,7 @@
 
 #include "interpret/word_dictionary.h"
 
-struct DrawingState;
+struct InterpretState;
 
 // The form a word is looked up in: lower case, a plural "s" dropped unless it doubles an "s"
 // (lions -> lion, cross stays cross), but "ermines" and "erminois" keep theirs.
@@ -19,4 +19,4 @@ std::vector<std::string> SplitWords(std::string_view text, std::size_t maxWords,
 
 // Looks up word i of the drawing state's word table and stores its class and codes; a word
 // the dictionary lacks gets class -1 and keeps its other codes.
-void LookUpWord(DrawingState& s, WordDictionary& dictionary, int i);
+void LookUpWord(InterpretState& s, WordDictionary& dictionary, int i);

@@ -1,10 +1,10 @@
 #include "interpret/explain_blazon.h"
 
+#include "interpret/interpret_state.h"
 #include "interpret/read_blazon.h"
 #include "interpret/word_dictionary.h"
-#include "raster/drawing_state.h"
 
-std::optional<std::string> ExplainBlazon(DrawingState& s, std::string_view blazon)
+std::optional<std::string> ExplainBlazon(InterpretState& s, std::string_view blazon)
 {
     const auto normalised = ReadBlazonWords(s, *s.dictionary, blazon);
     if (!normalised)

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-struct DrawingState;
+struct InterpretState;
 
 // "normalised: TEXT", then one line "INDEX<TAB>WORD<TAB>TYPE<TAB>SUB1<TAB>SUB2" per word, each
 // line ending in a newline. Reads like a draw, through the state's dictionary, which must be
 // open (OpenDictionary); nothing when the text holds no word.
-std::optional<std::string> ExplainBlazon(DrawingState& s, std::string_view blazon);
+std::optional<std::string> ExplainBlazon(InterpretState& s, std::string_view blazon);

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "interpret/interpret_state.h"
 #include "interpret/text_routines.h"
-#include "raster/drawing_state.h"
 #include "raster/tinctures.h"
 
 namespace {

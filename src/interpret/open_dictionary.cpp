@@ -1,10 +1,10 @@
 #include "interpret/open_dictionary.h"
 
+#include "interpret/interpret_state.h"
 #include "interpret/table_word_dictionary.h"
 #include "raster/data_file.h"
-#include "raster/drawing_state.h"
 
-std::optional<std::string> OpenDictionary(DrawingState& s)
+std::optional<std::string> OpenDictionary(InterpretState& s)
 {
     if (!s.dictionary) {
         const auto file = DataFile(s, kWordTableFile).value_or(std::filesystem::path(kWordTableFile));

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-struct DrawingState;
+struct InterpretState;
 
 // Opens the state's dictionary; when the state has none yet, it gets the table "words1.db" in
 // the data folder, which then stays open with the state. Returns the message that says why the
 // dictionary cannot be read, or nothing.
-std::optional<std::string> OpenDictionary(DrawingState& s);
+std::optional<std::string> OpenDictionary(InterpretState& s);

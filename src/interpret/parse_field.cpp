@@ -2,10 +2,10 @@
 
 #include <string_view>
 
+#include "interpret/interpret_state.h"
 #include "interpret/text_routines.h"
 #include "interpret/word_dictionary.h"
 #include "raster/draw_partition.h"
-#include "raster/drawing_state.h"
 #include "raster/fill_span.h"
 #include "raster/fretty.h"
 #include "raster/host.h"
@@ -30,32 +30,32 @@ static_assert(HasDividedForm(kBendSinister) && !HasDividedForm(kPartitionChief) 
               !HasDividedForm(kPartitionBordure) && !HasDividedForm(kPartitionPile));
 
 // Word slots past the table read as empty, unknown words.
-std::string_view Word(const DrawingState& s, int i)
+std::string_view Word(const InterpretState& s, int i)
 {
     return i >= 0 && i < kMaxWords ? std::string_view(s.words[std::size_t(i)]) : std::string_view();
 }
 
-int TypeOf(const DrawingState& s, int i)
+int TypeOf(const InterpretState& s, int i)
 {
     return i >= 0 && i < kMaxWords ? s.wordType[std::size_t(i)] : kNotInDictionary;
 }
 
-int Sub1Of(const DrawingState& s, int i)
+int Sub1Of(const InterpretState& s, int i)
 {
     return i >= 0 && i < kMaxWords ? s.wordSub1[std::size_t(i)] : 0;
 }
 
-bool IsWord(const DrawingState& s, int i, std::string_view keyword)
+bool IsWord(const InterpretState& s, int i, std::string_view keyword)
 {
     return SameText(Word(s, i), keyword);
 }
 
-int& GroupTincture(DrawingState& s)
+int& GroupTincture(InterpretState& s)
 {
     return s.groupTincture[std::size_t(s.groupIndex)];
 }
 
-int Fail(DrawingState& s, std::string_view message)
+int Fail(InterpretState& s, std::string_view message)
 {
     s.host->ShowMessage(message);
     return 1;
@@ -76,7 +76,7 @@ int SemeeTincture(std::string_view word)
 }
 
 // A partition word standing first: "paly of six argent and azure", "quarterly or and gules".
-void ParsePiecesField(DrawingState& s)
+void ParsePiecesField(InterpretState& s)
 {
     s.fieldTinctures[0] = s.namedTinctures[0];
     s.fieldTinctures[1] = s.namedTinctures[1];
@@ -110,7 +110,7 @@ void ParsePiecesField(DrawingState& s)
 }
 
 // "per" a partition, an optional line and two (or three) tinctures.
-int ParsePerField(DrawingState& s)
+int ParsePerField(InterpretState& s)
 {
     s.fieldTinctures[0] = s.namedTinctures[0];
     s.fieldTinctures[1] = s.namedTinctures[1];
@@ -150,14 +150,14 @@ int ParsePerField(DrawingState& s)
     return 0;
 }
 
-void FillField(DrawingState& s, int x1, int lastRow)
+void FillField(InterpretState& s, int x1, int lastRow)
 {
     for (int y = 2; y <= lastRow; ++y)
         FillSpan(s, x1, y, s.shieldWidth - 2);
 }
 
 // A field of one tincture, fur, pattern or semee, perhaps fretty.
-int ParsePlainField(DrawingState& s)
+int ParsePlainField(InterpretState& s)
 {
     s.wordPos = 0;
     GroupTincture(s) = Sub1Of(s, 0);
@@ -209,7 +209,7 @@ int ParsePlainField(DrawingState& s)
 
 } // namespace
 
-int ParseField(DrawingState& s)
+int ParseField(InterpretState& s)
 {
     s.lastDrawn = s.partition = s.partitionLine = s.cotiseLine = -1;
     s.wordPos = 0;

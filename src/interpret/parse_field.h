@@ -4,8 +4,8 @@
 // group tincture the charge parser starts from.
 #pragma once
 
-struct DrawingState;
+struct InterpretState;
 
 // Returns 0 after a field was drawn and 1 after a message about a malformed field (wordPos
 // then stays where the fault was found).
-int ParseField(DrawingState& s);
+int ParseField(InterpretState& s);

@@ -1,10 +1,10 @@
 #include "interpret/read_blazon.h"
 
 #include "interpret/blazon_words.h"
+#include "interpret/interpret_state.h"
 #include "interpret/normalise_blazon.h"
 #include "interpret/text_routines.h"
 #include "interpret/word_dictionary.h"
-#include "raster/drawing_state.h"
 
 // Tincture codes 0 (Or) to 12 (Vair) are what "of the first" and its kin can refer to.
 static constexpr int kNamedTinctureCodes = 13;
@@ -22,7 +22,7 @@ static std::string BlazonText(std::string_view text)
 
 // Puts words into the word table and looks each up; slots after them become empty unknown
 // words, so that looking ahead past the last word never reads an earlier blazon.
-static void FillWordTable(DrawingState& s, WordDictionary& dictionary, std::string_view text)
+static void FillWordTable(InterpretState& s, WordDictionary& dictionary, std::string_view text)
 {
     const auto words = SplitWords(text, std::size_t(kMaxBlazonWords), std::size_t(kMaxWordLength));
     const int count = int(words.size());
@@ -39,7 +39,7 @@ static void FillWordTable(DrawingState& s, WordDictionary& dictionary, std::stri
     s.wordCount = count;
 }
 
-std::optional<std::string> ReadBlazonWords(DrawingState& s, WordDictionary& dictionary, std::string_view input)
+std::optional<std::string> ReadBlazonWords(InterpretState& s, WordDictionary& dictionary, std::string_view input)
 {
     const std::string text = BlazonText(input);
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-struct DrawingState;
+struct InterpretState;
 class WordDictionary;
 
 // Fills words, wordType, wordSub1, wordSub2, wordCount, namedTinctures, namedTinctureCount,
@@ -18,4 +18,4 @@ class WordDictionary;
 // Input beyond the word table is cut, never refused: the text after 199 characters, words after
 // the 26th, letters of a word after the 19th, tinctures after the tenth. Tabs and line breaks
 // separate words like spaces; a NUL ends the text.
-std::optional<std::string> ReadBlazonWords(DrawingState& s, WordDictionary& dictionary, std::string_view text);
+std::optional<std::string> ReadBlazonWords(InterpretState& s, WordDictionary& dictionary, std::string_view text);

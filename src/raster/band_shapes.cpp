@@ -1,11 +1,11 @@
 #include "raster/band_shapes.h"
 
-#include "raster/drawing_state.h"
+#include "raster/raster_state.h"
 #include "raster/line_styles.h"
 #include "raster/row_edges.h"
 #include "raster/shape_painting.h"
 
-void DrawFess(DrawingState& s)
+void DrawFess(RasterState& s)
 {
     const int W = s.shieldWidth, H = s.shieldHeight, hh = s.halfHeight;
     const int C = s.chiefDepth, B = s.baseLine;
@@ -28,7 +28,7 @@ void DrawFess(DrawingState& s)
         FillRectangle(s, 0, W + 1, hh - C / 2, hh + C / 2);
 }
 
-void DrawBend(DrawingState& s)
+void DrawBend(RasterState& s)
 {
     const int W = s.shieldWidth, H = s.shieldHeight, C = s.chiefDepth, B = s.baseLine;
     if (s.fillMode == 1) {
@@ -56,7 +56,7 @@ void DrawBend(DrawingState& s)
     }
 }
 
-void DrawBendSinister(DrawingState& s)
+void DrawBendSinister(RasterState& s)
 {
     const int W = s.shieldWidth, H = s.shieldHeight, C = s.chiefDepth, B = s.baseLine;
     if (s.fillMode == 1) {
@@ -86,7 +86,7 @@ void DrawBendSinister(DrawingState& s)
     Stroke(s, W, 0, 0, H, C);
 }
 
-void DrawPale(DrawingState& s)
+void DrawPale(RasterState& s)
 {
     const int W = s.shieldWidth, hw = s.halfWidth, C = s.chiefDepth, B = s.baseLine;
     if (s.fillMode == 1) {
@@ -111,7 +111,7 @@ void DrawPale(DrawingState& s)
         FillRectangle(s, hw - (C + 10) / 2, hw + (C + 10) / 2, 0, B);
 }
 
-void DrawBendlets(DrawingState& s)
+void DrawBendlets(RasterState& s)
 {
     const int W = s.shieldWidth, H = s.shieldHeight, C = s.chiefDepth;
     const int fW = s.fifthWidth, fH = s.fifthHeight;

@@ -3,10 +3,10 @@
 // 1 divides the field between the field tinctures, 0 lays the ordinary in the group's tincture.
 #pragma once
 
-struct DrawingState;
+struct RasterState;
 
-void DrawFess(DrawingState& s);
-void DrawBend(DrawingState& s);
-void DrawBendSinister(DrawingState& s);
-void DrawPale(DrawingState& s);
-void DrawBendlets(DrawingState& s);
+void DrawFess(RasterState& s);
+void DrawBend(RasterState& s);
+void DrawBendSinister(RasterState& s);
+void DrawPale(RasterState& s);
+void DrawBendlets(RasterState& s);

@@ -1,8 +1,8 @@
 #include "raster/border_shapes.h"
 
-#include "raster/drawing_state.h"
 #include "raster/fill_span.h"
 #include "raster/partition_line.h"
+#include "raster/raster_state.h"
 #include "raster/shape_painting.h"
 #include "raster/tinctures.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 // Fills row y from the shield's side to column x: from the left edge when x lies in the left
 // half, otherwise to the right edge.
-void HalfRowFill(DrawingState& s, int x, int y)
+void HalfRowFill(RasterState& s, int x, int y)
 {
     if (x < s.halfWidth)
         FillSpan(s, 1, y, x - 1);
@@ -19,7 +19,7 @@ void HalfRowFill(DrawingState& s, int x, int y)
 }
 
 // Two half-row fills and a short plain stroke down from (strokeX, strokeY).
-void CornerStep(DrawingState& s, int fillX0, int fillX1, int y0, int y1, int strokeX, int strokeY)
+void CornerStep(RasterState& s, int fillX0, int fillX1, int y0, int y1, int strokeX, int strokeY)
 {
     HalfRowFill(s, fillX0, y0);
     HalfRowFill(s, fillX1, y1);
@@ -28,7 +28,7 @@ void CornerStep(DrawingState& s, int fillX0, int fillX1, int y0, int y1, int str
 
 } // namespace
 
-void DrawBordure(DrawingState& s)
+void DrawBordure(RasterState& s)
 {
     const int W = s.shieldWidth, H = s.shieldHeight;
     Stroke(s, 0, 15, W, 15, 30, 5);
@@ -45,7 +45,7 @@ void DrawBordure(DrawingState& s)
     FillBordureCorners(s);
 }
 
-void FillBordureCorners(DrawingState& s)
+void FillBordureCorners(RasterState& s)
 {
     const int W = s.shieldWidth, H = s.shieldHeight;
     // A quarter circle of radius 100 traced by the midpoint method in half-pixel steps: i
@@ -71,7 +71,7 @@ void FillBordureCorners(DrawingState& s)
     }
 }
 
-void DrawOrle(DrawingState& s)
+void DrawOrle(RasterState& s)
 {
     const int W = s.shieldWidth, H = s.shieldHeight;
     Stroke(s, 20, 20, W - 20, 20, 10);
@@ -80,7 +80,7 @@ void DrawOrle(DrawingState& s)
     Stroke(s, 25, H - 40, 25, 15, 10);
 }
 
-void DrawFlaunches(DrawingState& s)
+void DrawFlaunches(RasterState& s)
 {
     const int tW = s.thirdWidth, H = s.shieldHeight;
     s.fillLeftOfLine = true;
@@ -88,7 +88,7 @@ void DrawFlaunches(DrawingState& s)
     s.fillLeftOfLine = false;
 }
 
-void DrawFlaunchCurve(DrawingState& s, int x0, int y0, int x1, int y1, int x2, int y2, int x3,
+void DrawFlaunchCurve(RasterState& s, int x0, int y0, int x1, int y1, int x2, int y2, int x3,
                       int y3)
 {
     int lastX = 0;

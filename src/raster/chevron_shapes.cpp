@@ -1,13 +1,13 @@
 #include "raster/chevron_shapes.h"
 
-#include "raster/drawing_state.h"
+#include "raster/raster_state.h"
 #include "raster/row_edges.h"
 #include "raster/shape_painting.h"
 
 namespace {
 
 // The two limbs of a chevron from its apex, down to the left and down to the right.
-void ChevronLimbs(DrawingState& s, int apexY, int width, int leftAngle = 220, int rightAngle = 320)
+void ChevronLimbs(RasterState& s, int apexY, int width, int leftAngle = 220, int rightAngle = 320)
 {
     PolarStroke(s, s.halfWidth, apexY, 300, leftAngle, width);
     PolarStroke(s, s.halfWidth, apexY, 300, rightAngle, width);
@@ -15,7 +15,7 @@ void ChevronLimbs(DrawingState& s, int apexY, int width, int leftAngle = 220, in
 
 } // namespace
 
-void DrawChevron(DrawingState& s)
+void DrawChevron(RasterState& s)
 {
     const int W = s.shieldWidth, H = s.shieldHeight, hw = s.halfWidth, hh = s.halfHeight;
     const int C = s.chiefDepth, B = s.baseLine, tH = s.thirdHeight;
@@ -45,7 +45,7 @@ void DrawChevron(DrawingState& s)
     }
 }
 
-void DrawChevronels(DrawingState& s)
+void DrawChevronels(RasterState& s)
 {
     const int hh = s.halfHeight;
     const int k = s.chiefDepth + 10;

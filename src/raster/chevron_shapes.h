@@ -1,8 +1,8 @@
 // The chevron (per chevron, or the ordinary with its own cotises) and the chevronels.
 #pragma once
 
-struct DrawingState;
+struct RasterState;
 
-void DrawChevron(DrawingState& s);
+void DrawChevron(RasterState& s);
 // One, two or three chevronels by the group's count; other counts paint nothing.
-void DrawChevronels(DrawingState& s);
+void DrawChevronels(RasterState& s);

@@ -1,10 +1,10 @@
 #include "raster/chief_shapes.h"
 
-#include "raster/drawing_state.h"
 #include "raster/picture_push.h"
+#include "raster/raster_state.h"
 #include "raster/shape_painting.h"
 
-void DrawChief(DrawingState& s)
+void DrawChief(RasterState& s)
 {
     const int W = s.shieldWidth, H = s.shieldHeight;
     const int depth = H * 15 / 100;
@@ -17,7 +17,7 @@ void DrawChief(DrawingState& s)
     }
 }
 
-void DrawLabel(DrawingState& s)
+void DrawLabel(RasterState& s)
 {
     const int W = s.shieldWidth;
     s.partitionLine = -1;
@@ -30,7 +30,7 @@ void DrawLabel(DrawingState& s)
     }
 }
 
-void DrawCanton(DrawingState& s)
+void DrawCanton(RasterState& s)
 {
     const int bottom = int(s.shieldHeight * 20.5 * 0.01);
     const int width = int(s.shieldWidth * 28.5 * 0.01);

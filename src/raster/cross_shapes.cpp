@@ -1,12 +1,12 @@
 #include "raster/cross_shapes.h"
 
-#include "raster/drawing_state.h"
+#include "raster/raster_state.h"
 #include "raster/line_styles.h"
 #include "raster/shape_painting.h"
 
 namespace {
 
-void Quarterly(DrawingState& s)
+void Quarterly(RasterState& s)
 {
     if (FindLineStyle(s.partitionLine)) {
         DrawLinedQuarters(s);
@@ -35,7 +35,7 @@ void Quarterly(DrawingState& s)
 
 } // namespace
 
-void DrawLinedQuarters(DrawingState& s)
+void DrawLinedQuarters(RasterState& s)
 {
     const int W = s.shieldWidth, hw = s.halfWidth, hh = s.halfHeight, B = s.baseLine;
     SetTincture(s, FieldTincture(s, 0));
@@ -55,7 +55,7 @@ void DrawLinedQuarters(DrawingState& s)
     Stroke(s, hw, hh, W + 1, hh, 1);
 }
 
-void DrawCross(DrawingState& s)
+void DrawCross(RasterState& s)
 {
     if (s.fillMode == 1) {
         Quarterly(s);
@@ -93,7 +93,7 @@ void DrawCross(DrawingState& s)
     }
 }
 
-void DrawSaltire(DrawingState& s)
+void DrawSaltire(RasterState& s)
 {
     const int W = s.shieldWidth, H = s.shieldHeight, hw = s.halfWidth, hh = s.halfHeight;
     const int C = s.chiefDepth, B = s.baseLine;
@@ -127,7 +127,7 @@ void DrawSaltire(DrawingState& s)
     FillPolygon(s, {{W - c, 0, 0, H - c}, {W, c, c, H}, {W + 1, 0, W + 1, c}, {0, H - c, 0, H}});
 }
 
-void DrawPall(DrawingState& s)
+void DrawPall(RasterState& s)
 {
     const int W = s.shieldWidth, H = s.shieldHeight, hw = s.halfWidth, hh = s.halfHeight;
     const int B = s.baseLine;
@@ -145,7 +145,7 @@ void DrawPall(DrawingState& s)
     Stroke(s, hw, hh, hw, H, 40, 3);
 }
 
-void DrawPallReversed(DrawingState& s)
+void DrawPallReversed(RasterState& s)
 {
     const int W = s.shieldWidth, H = s.shieldHeight, hw = s.halfWidth, hh = s.halfHeight;
     const int B = s.baseLine;

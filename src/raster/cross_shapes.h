@@ -2,13 +2,13 @@
 // pall (per pall, three tinctures) and pall reversed (per pall reversed).
 #pragma once
 
-struct DrawingState;
+struct RasterState;
 
-void DrawCross(DrawingState& s);
+void DrawCross(RasterState& s);
 // Quarterly whose two divisions both carry the line of partition (a line with a style table).
-void DrawLinedQuarters(DrawingState& s);
-void DrawSaltire(DrawingState& s);
-void DrawPall(DrawingState& s);
+void DrawLinedQuarters(RasterState& s);
+void DrawSaltire(RasterState& s);
+void DrawPall(RasterState& s);
 // The pall turned upside down: its pieces keep their tinctures, so the piece between the arms
 // (here the base) takes the first, the dexter piece the third and the sinister the second.
-void DrawPallReversed(DrawingState& s);
+void DrawPallReversed(RasterState& s);

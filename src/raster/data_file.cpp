@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "raster/drawing_state.h"
+#include "raster/raster_state.h"
 
-std::optional<std::filesystem::path> DataFile(const DrawingState& s, std::string_view name)
+std::optional<std::filesystem::path> DataFile(const RasterState& s, std::string_view name)
 {
     std::string relative(name);
     for (char& c : relative)

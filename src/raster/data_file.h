@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-struct DrawingState;
+struct RasterState;
 
 // The path of the named file in the data folder; nothing when the name is empty, absolute, or
 // would leave the data folder. Backslashes separate folders as slashes do.
-std::optional<std::filesystem::path> DataFile(const DrawingState& s, std::string_view name);
+std::optional<std::filesystem::path> DataFile(const RasterState& s, std::string_view name);

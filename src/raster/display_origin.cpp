@@ -1,8 +1,8 @@
 #include "raster/display_origin.h"
 
-#include "raster/drawing_state.h"
+#include "raster/raster_state.h"
 
-Point DisplayOrigin(const DrawingState& s)
+Point DisplayOrigin(const RasterState& s)
 {
     if (s.mantlingShown)
         return {(s.stage.canvas.width() - s.stage.mantlingBitmap.width()) / 2, kMantleTop};

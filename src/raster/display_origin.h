@@ -2,7 +2,7 @@
 // Image1; while the mantled view is shown, the origin of the mantle.
 #pragma once
 
-struct DrawingState;
+struct RasterState;
 
 struct Point {
     int x = 0;
@@ -12,4 +12,4 @@ struct Point {
 
 inline constexpr int kMantleTop = 160;
 
-Point DisplayOrigin(const DrawingState& s);
+Point DisplayOrigin(const RasterState& s);

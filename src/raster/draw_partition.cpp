@@ -5,13 +5,13 @@
 #include "raster/chevron_shapes.h"
 #include "raster/chief_shapes.h"
 #include "raster/cross_shapes.h"
-#include "raster/drawing_state.h"
 #include "raster/piece_shapes.h"
 #include "raster/pile_shape.h"
+#include "raster/raster_state.h"
 #include "raster/shape_painting.h"
 #include "raster/tinctures.h"
 
-void DrawPartition(DrawingState& s, int fillMode)
+void DrawPartition(RasterState& s, int fillMode)
 {
     s.fillMode = fillMode;
     // Every shape paints in the current group's tincture; without a group there is none.

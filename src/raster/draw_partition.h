@@ -3,7 +3,7 @@
 // group's tincture. Codes without a shape paint nothing.
 #pragma once
 
-struct DrawingState;
+struct RasterState;
 
 // Partition and ordinary codes.
 enum PartitionCode : int {
@@ -33,4 +33,4 @@ enum PartitionCode : int {
     kPartitionPallReversed = 31,
 };
 
-void DrawPartition(DrawingState& s, int fillMode);
+void DrawPartition(RasterState& s, int fillMode);

@@ -4,24 +4,24 @@
 #include <cstdint>
 
 #include "raster/display_origin.h"
-#include "raster/drawing_state.h"
 #include "raster/host.h"
 #include "raster/paint_span.h"
 #include "raster/pattern_span.h"
+#include "raster/raster_state.h"
 #include "raster/tinctures.h"
 
-static std::int64_t CellOf(const DrawingState& s, int x, int y)
+static std::int64_t CellOf(const RasterState& s, int x, int y)
 {
     return std::int64_t(y) * s.shieldWidth + x;
 }
 
-static bool IsCell(const DrawingState& s, std::int64_t n)
+static bool IsCell(const RasterState& s, std::int64_t n)
 {
     return n >= 0 && n < std::min<std::int64_t>(s.colorbufSize, std::int64_t(s.colorbuf.size()));
 }
 
 // Records t in the cells of columns x1 to x2 - 1; cells outside colorbuf are left alone.
-static void Record(DrawingState& s, int x1, int y, int x2, int t)
+static void Record(RasterState& s, int x1, int y, int x2, int t)
 {
     std::int64_t from = CellOf(s, x1, y);
     std::int64_t to = CellOf(s, x2, y);
@@ -36,7 +36,7 @@ static int Parity(int v) { return (v / 50) % 2 != 0 ? 1 : 0; }
 // Squares of 50 by 50 pixels in the first two field tinctures, the square at (0, 0) in the first.
 // Each cell records the tincture of its square, so a counterchange or a picture outline over
 // chequy sees the colour that is painted there.
-static void FillChequy(DrawingState& s, int x1, int y, int x2, Point o)
+static void FillChequy(RasterState& s, int x1, int y, int x2, Point o)
 {
     for (int x = x1; x < x2; ++x) {
         const int f = s.fieldTinctures[std::size_t(Parity(y) ^ Parity(x))];
@@ -51,7 +51,7 @@ static void FillChequy(DrawingState& s, int x1, int y, int x2, Point o)
 
 // Each pixel takes the other tincture of the pair named first in the blazon. A pixel whose
 // recorded code is neither keeps the choice of the previous pixel of the run (Or at its start).
-static void FillCounterchanged(DrawingState& s, int x1, int y, int x2)
+static void FillCounterchanged(RasterState& s, int x1, int y, int x2)
 {
     if (s.counterBits.size() != std::size_t(std::max(s.colorbufSize, 0)))
         s.counterBits.assign(std::size_t(std::max(s.colorbufSize, 0)), false);
@@ -77,7 +77,7 @@ static void FillCounterchanged(DrawingState& s, int x1, int y, int x2)
     } while (x <= x2);
 }
 
-void FillSpan(DrawingState& s, int x1, int y, int x2)
+void FillSpan(RasterState& s, int x1, int y, int x2)
 {
     if (s.groupIndex < 0 || s.groupIndex >= int(s.groupTincture.size()))
         return;

@@ -1,9 +1,9 @@
 #include "raster/fretty.h"
 
-#include "raster/drawing_state.h"
+#include "raster/raster_state.h"
 #include "raster/shape_painting.h"
 
-void DrawFretty(DrawingState& s)
+void DrawFretty(RasterState& s)
 {
     const int W = s.shieldWidth, H = s.shieldHeight, tW = s.thirdWidth, tH = s.thirdHeight;
     constexpr int kWidth = 10;

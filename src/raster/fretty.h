@@ -1,6 +1,6 @@
 // Fretty: a lattice of ten narrow diagonal strokes over the whole field.
 #pragma once
 
-struct DrawingState;
+struct RasterState;
 
-void DrawFretty(DrawingState& s);
+void DrawFretty(RasterState& s);

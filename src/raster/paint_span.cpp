@@ -1,16 +1,16 @@
 #include "raster/paint_span.h"
 
 #include "raster/display_origin.h"
-#include "raster/drawing_state.h"
+#include "raster/raster_state.h"
 #include "raster/region_paint.h"
 #include "raster/tinctures.h"
 
-static bool CaptureActive(const DrawingState& s)
+static bool CaptureActive(const RasterState& s)
 {
     return s.pictureCount >= 0 && s.captureTarget != nullptr;
 }
 
-bool PaintsPixelByPixel(const DrawingState& s)
+bool PaintsPixelByPixel(const RasterState& s)
 {
     return s.mantlingShown || CaptureActive(s);
 }
@@ -22,7 +22,7 @@ static void SetPixelIfInside(Bitmap& bitmap, int x, int y, Rgb32 colour)
 }
 
 // The capture receives the run's length as a line from the cursor (leftward when mirrored).
-static void CaptureLine(DrawingState& s, int length, Rgb32 colour)
+static void CaptureLine(RasterState& s, int length, Rgb32 colour)
 {
     Bitmap& target = *s.captureTarget;
     if (s.captureMirrored) {
@@ -33,13 +33,13 @@ static void CaptureLine(DrawingState& s, int length, Rgb32 colour)
     }
 }
 
-static void CapturePixel(DrawingState& s, Rgb32 colour)
+static void CapturePixel(RasterState& s, Rgb32 colour)
 {
     const int x = s.captureMirrored ? s.captureMirrorWidth - s.captureX : s.captureX;
     SetPixelIfInside(*s.captureTarget, x, s.captureY, colour);
 }
 
-void PaintSpan(DrawingState& s, int x1, int y, int x2, int colourIndex)
+void PaintSpan(RasterState& s, int x1, int y, int x2, int colourIndex)
 {
     if (!IsColourIndex(colourIndex))
         return;

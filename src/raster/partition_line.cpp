@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "raster/drawing_state.h"
 #include "raster/line_styles.h"
 #include "raster/polar_point.h"
+#include "raster/raster_state.h"
 #include "raster/span_batch.h"
 
 namespace {
@@ -13,7 +13,7 @@ int Sign(int v) { return (v > 0) - (v < 0); }
 
 // Everything one stroke needs while it is walked; built once per call.
 struct Stroke {
-    DrawingState& s;
+    RasterState& s;
     SpanBatch& batch;
     const LineStyle* style = nullptr; // nullptr: plain, every offset is core
     bool doubleStroke = false;
@@ -154,7 +154,7 @@ struct Stroke {
 };
 
 // The symmetric flag of a style: whether the lower band mirrors the upper one.
-bool IsSymmetric(const DrawingState& s, int code, int mode)
+bool IsSymmetric(const RasterState& s, int code, int mode)
 {
     switch (code) {
     case 4:
@@ -170,7 +170,7 @@ bool IsSymmetric(const DrawingState& s, int code, int mode)
 
 } // namespace
 
-void DrawPartitionLine(DrawingState& s, int x0, int y0, int x1, int y1, int width, int mode,
+void DrawPartitionLine(RasterState& s, int x0, int y0, int x1, int y1, int width, int mode,
                        int length, int angle)
 {
     if (length != 0) {

@@ -5,7 +5,7 @@
 // recorded per row in `rowEdges` for the polygon fills.
 #pragma once
 
-struct DrawingState;
+struct RasterState;
 
 // Modes: 0 both borders carry the line; 2 and 3 paint one border (for some styles both)
 // solid; 5 is mode 2 plus the copy mirrored across the shield (top to bottom, or left to right
@@ -14,5 +14,5 @@ struct DrawingState;
 // Paints the stroke from (x0, y0) to (x1, y1), or, when length is not 0, from (x0, y0) at
 // that length and angle (degrees). Leaves the group's tincture as it found it; sets
 // `partitionLine` to -1 after a double stroke (code 15). `rowEdges` must have been cleared.
-void DrawPartitionLine(DrawingState& s, int x0, int y0, int x1, int y1, int width, int mode,
+void DrawPartitionLine(RasterState& s, int x0, int y0, int x1, int y1, int width, int mode,
                        int length, int angle);

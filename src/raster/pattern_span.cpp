@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "raster/display_origin.h"
-#include "raster/drawing_state.h"
 #include "raster/paint_span.h"
 #include "raster/pattern_tables.h"
+#include "raster/raster_state.h"
 #include "raster/tinctures.h"
 
 namespace {
@@ -39,7 +39,7 @@ constexpr int PlainColour(int code)
 // Codes without colours of their own (13, 19, 22 and above) paint as argent on azure; tiled
 // from the wide family they show the code itself as foreground colour, as long as there is
 // a colour of that index.
-PatternColours ColoursFor(const DrawingState& s, int code, bool wide)
+PatternColours ColoursFor(const RasterState& s, int code, bool wide)
 {
     const int f0 = s.fieldTinctures[0];
     const int f1 = s.fieldTinctures[1];
@@ -73,7 +73,7 @@ const WideTile& OwnWideTile(int code)
 // Where single pixels and runs could look different, every pixel is its own PaintSpan call;
 // elsewhere neighbouring pixels of one colour are joined into one run, which paints the same.
 template <class BitAt>
-void PaintTileRow(DrawingState& s, int x1, int y, int x2, int width, int shift, BitAt bitAt,
+void PaintTileRow(RasterState& s, int x1, int y, int x2, int width, int shift, BitAt bitAt,
                   PatternColours colours)
 {
     const Point origin = DisplayOrigin(s);
@@ -97,7 +97,7 @@ void PaintTileRow(DrawingState& s, int x1, int y, int x2, int width, int shift, 
 
 } // namespace
 
-void PaintPatternSpan(DrawingState& s, int x1, int y, int x2, int code)
+void PaintPatternSpan(RasterState& s, int x1, int y, int x2, int code)
 {
     if (IsPlain(code)) {
         const Point origin = DisplayOrigin(s);

@@ -3,7 +3,7 @@
 // coordinates, so a pattern runs on seamlessly across separate fills.
 #pragma once
 
-struct DrawingState;
+struct RasterState;
 
 // Paints row y (shield coordinates) from x1 while below x2, and always the pixel x1, in the
 // pattern of tincture `code`: one PaintSpan call a pixel where that shows (PaintsPixelByPixel),
@@ -11,4 +11,4 @@ struct DrawingState;
 // covering x1 to x2 inclusive. Which family of tiles applies follows the group
 // tincture being painted (groupTincture at groupIndex); vaire and the semee fields take their
 // colours from fieldTinctures. colorbuf is left to the caller.
-void PaintPatternSpan(DrawingState& s, int x1, int y, int x2, int code);
+void PaintPatternSpan(RasterState& s, int x1, int y, int x2, int code);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "raster/drawing_state.h"
+#include "raster/raster_state.h"
 
-void PushPictureDown(DrawingState& s, int top)
+void PushPictureDown(RasterState& s, int top)
 {
     Bitmap& picture = s.shieldBitmap;
     const int width = picture.width();

@@ -2,9 +2,9 @@
 // below it.
 #pragma once
 
-struct DrawingState;
+struct RasterState;
 
 // Stretches rows 2 to the bottom of shieldBitmap into the rows from `top` to the bottom
 // (nearest row), then sets every pixel of the lowest 150 rows that lies outside the shield's
 // outline back to the stage colour. colorbuf keeps its cells where they were.
-void PushPictureDown(DrawingState& s, int top);
+void PushPictureDown(RasterState& s, int top);

@@ -1,15 +1,15 @@
 #include "raster/piece_shapes.h"
 
 #include "raster/cross_shapes.h"
-#include "raster/drawing_state.h"
 #include "raster/line_styles.h"
 #include "raster/polar_point.h"
+#include "raster/raster_state.h"
 #include "raster/row_edges.h"
 #include "raster/shape_painting.h"
 
 namespace {
 
-void Quarterly(DrawingState& s)
+void Quarterly(RasterState& s)
 {
     const int W = s.shieldWidth, hw = s.halfWidth, hh = s.halfHeight, B = s.baseLine;
     SetTincture(s, FieldTincture(s, 0));
@@ -23,7 +23,7 @@ void Quarterly(DrawingState& s)
 
 // Sectors of 360 / n degrees around the centre, alternating the two tinctures, the first one
 // from 0 degrees (right of the centre) counter-clockwise.
-void Gyronny(DrawingState& s, int n)
+void Gyronny(RasterState& s, int n)
 {
     const int step = 360 / n;
     const int cx = s.halfWidth, cy = s.halfHeight;
@@ -47,7 +47,7 @@ void Gyronny(DrawingState& s, int n)
 // between two lines parallel to the diagonal from dexter chief to the base; along a row, line j
 // of n + 1 crosses at W - 2jW/n plus the row's share of the slope. The lines are drawn down to
 // the base so that the last pieces cover the shield's point.
-void EvenBendy(DrawingState& s, int n)
+void EvenBendy(RasterState& s, int n)
 {
     const int W = s.shieldWidth, H = s.shieldHeight, B = s.baseLine;
     const auto start = [&](int j) { return W - 2 * W * j / n; };
@@ -69,7 +69,7 @@ void EvenBendy(DrawingState& s, int n)
 
 } // namespace
 
-void DrawQuarterlyOrGyronny(DrawingState& s)
+void DrawQuarterlyOrGyronny(RasterState& s)
 {
     const int n = s.pieceCount;
     if (n == 0)
@@ -82,7 +82,7 @@ void DrawQuarterlyOrGyronny(DrawingState& s)
         Gyronny(s, n);
 }
 
-void DrawBarry(DrawingState& s)
+void DrawBarry(RasterState& s)
 {
     const int W = s.shieldWidth, B = s.baseLine;
     SetTincture(s, FieldTincture(s, 0));
@@ -108,7 +108,7 @@ void DrawBarry(DrawingState& s)
     }
 }
 
-void DrawPaly(DrawingState& s)
+void DrawPaly(RasterState& s)
 {
     const int W = s.shieldWidth, B = s.baseLine;
     SetTincture(s, FieldTincture(s, 0));
@@ -125,7 +125,7 @@ void DrawPaly(DrawingState& s)
     }
 }
 
-void DrawBendy(DrawingState& s)
+void DrawBendy(RasterState& s)
 {
     const int W = s.shieldWidth, H = s.shieldHeight, hw = s.halfWidth, hh = s.halfHeight;
     const int tW = s.thirdWidth, tH = s.thirdHeight, C = s.chiefDepth;

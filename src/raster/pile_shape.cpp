@@ -1,6 +1,6 @@
 #include "raster/pile_shape.h"
 
-#include "raster/drawing_state.h"
+#include "raster/raster_state.h"
 #include "raster/row_edges.h"
 #include "raster/shape_painting.h"
 
@@ -10,7 +10,7 @@ constexpr int kInPoint = 96; // the group's arrangement marker for "in point"
 
 } // namespace
 
-void DrawPile(DrawingState& s)
+void DrawPile(RasterState& s)
 {
     const int W = s.shieldWidth, hw = s.halfWidth, B = s.baseLine, fW = s.fifthWidth;
     const int p = B - 25;

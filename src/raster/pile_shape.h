@@ -2,6 +2,6 @@
 // the group is "in point"); other counts paint nothing.
 #pragma once
 
-struct DrawingState;
+struct RasterState;
 
-void DrawPile(DrawingState& s);
+void DrawPile(RasterState& s);

@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <utility>
 
-#include "raster/drawing_state.h"
 #include "raster/fill_span.h"
 #include "raster/polar_point.h"
+#include "raster/raster_state.h"
 
 namespace {
 
-std::array<int, 2>* Slots(DrawingState& s, int row)
+std::array<int, 2>* Slots(RasterState& s, int row)
 {
     if (row < 0 || row >= int(s.rowEdges.size()))
         return nullptr;
@@ -57,12 +57,12 @@ void WalkEdge(int x0, int y0, int x1, int y1, Record record)
 
 } // namespace
 
-void ClearRowEdges(DrawingState& s)
+void ClearRowEdges(RasterState& s)
 {
     s.rowEdges.assign(std::size_t(std::max(s.baseLine + 1, 0)), {-1, -1});
 }
 
-void AddEdgePoint(DrawingState& s, int x, int y)
+void AddEdgePoint(RasterState& s, int x, int y)
 {
     if (y >= s.baseLine)
         return;
@@ -82,7 +82,7 @@ void AddEdgePoint(DrawingState& s, int x, int y)
     }
 }
 
-void AddEdgeLine(DrawingState& s, int x0, int y0, int x1, int y1)
+void AddEdgeLine(RasterState& s, int x0, int y0, int x1, int y1)
 {
     WalkEdge(x0, y0, x1, y1, [&s](int x, int y) {
         if (y >= 0 && y < s.baseLine)
@@ -90,7 +90,7 @@ void AddEdgeLine(DrawingState& s, int x0, int y0, int x1, int y1)
     });
 }
 
-void AddPolarEdgeLine(DrawingState& s, int x0, int y0, int x1, int y1, int length, int angle)
+void AddPolarEdgeLine(RasterState& s, int x0, int y0, int x1, int y1, int length, int angle)
 {
     if (length != 0) {
         const ShieldPoint end = PolarEndPoint(x0, y0, length, angle);
@@ -120,7 +120,7 @@ void AddPolarEdgeLine(DrawingState& s, int x0, int y0, int x1, int y1, int lengt
     }
 }
 
-void AddWindowEdgeLine(DrawingState& s, int x0, int y0, int x1, int y1)
+void AddWindowEdgeLine(RasterState& s, int x0, int y0, int x1, int y1)
 {
     WalkEdge(x0 - s.imageLeft, y0 - s.imageTop, x1 - s.imageLeft, y1 - s.imageTop, [&s](int x, int y) {
         if (y < 0 || y >= s.baseLine)
@@ -141,7 +141,7 @@ void AddWindowEdgeLine(DrawingState& s, int x0, int y0, int x1, int y1)
     });
 }
 
-void FillRowEdges(DrawingState& s)
+void FillRowEdges(RasterState& s)
 {
     const int end = std::min(s.baseLine - 2, int(s.rowEdges.size()));
     for (int row = 2; row < end; ++row) {

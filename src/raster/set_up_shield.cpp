@@ -1,9 +1,9 @@
 #include "raster/set_up_shield.h"
 
-#include "raster/drawing_state.h"
+#include "raster/raster_state.h"
 #include "raster/shield_outline.h"
 
-void SetUpShield(DrawingState& s)
+void SetUpShield(RasterState& s)
 {
     const int w = s.imageWidth;
     const int h = s.imageHeight - 40;

@@ -3,6 +3,6 @@
 // interpretation, and so once per quarter or half of marshalled arms.
 #pragma once
 
-struct DrawingState;
+struct RasterState;
 
-void SetUpShield(DrawingState& s);
+void SetUpShield(RasterState& s);

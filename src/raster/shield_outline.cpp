@@ -1,6 +1,6 @@
 #include "raster/shield_outline.h"
 
-#include "raster/drawing_state.h"
+#include "raster/raster_state.h"
 #include "raster/region_paint.h"
 
 Region ShieldOutline(int left, int top, int width, int imageHeight, bool marshalled)
@@ -21,7 +21,7 @@ Region ShieldOutline(int left, int top, int width, int imageHeight, bool marshal
     return body.united(strip.subtracted(leftArc)).subtracted(rightArc);
 }
 
-void MakeShieldOutline(DrawingState& s)
+void MakeShieldOutline(RasterState& s)
 {
     const bool marshalled = s.marshalMode != 0;
     s.shieldRegionScreen = ShieldOutline(s.imageLeft, s.imageTop, s.imageWidth, s.imageHeight, marshalled);

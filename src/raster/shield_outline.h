@@ -5,7 +5,7 @@
 
 #include "raster/region.h"
 
-struct DrawingState;
+struct RasterState;
 
 // The outline for an image of width by imageHeight pixels whose top-left corner is (left, top).
 Region ShieldOutline(int left, int top, int width, int imageHeight, bool marshalled);
@@ -13,4 +13,4 @@ Region ShieldOutline(int left, int top, int width, int imageHeight, bool marshal
 // Builds shieldRegionScreen (at the position of Image1) and shieldRegionBitmap (at 0, 0), and
 // frames the shield on the window in black, 3 by 3. shieldRegionBitmap is the clip of everything
 // painted into shieldBitmap.
-void MakeShieldOutline(DrawingState& s);
+void MakeShieldOutline(RasterState& s);

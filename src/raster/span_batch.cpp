@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "raster/drawing_state.h"
 #include "raster/fill_span.h"
+#include "raster/raster_state.h"
 #include "raster/tinctures.h"
 
-SpanBatch::SpanBatch(DrawingState& s, bool mayMerge) : s_(s)
+SpanBatch::SpanBatch(RasterState& s, bool mayMerge) : s_(s)
 {
     const bool groupValid = s.groupIndex >= 0 && s.groupIndex < int(s.groupTincture.size());
     const bool capturing = s.pictureCount >= 0 && s.captureTarget != nullptr;

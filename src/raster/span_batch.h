@@ -12,12 +12,12 @@
 #include <array>
 #include <vector>
 
-struct DrawingState;
+struct RasterState;
 
 class SpanBatch {
 public:
     // mayMerge false keeps every run as it comes (for painting that switches tinctures).
-    explicit SpanBatch(DrawingState& s, bool mayMerge = true);
+    explicit SpanBatch(RasterState& s, bool mayMerge = true);
     ~SpanBatch();
     SpanBatch(const SpanBatch&) = delete;
     SpanBatch& operator=(const SpanBatch&) = delete;
@@ -39,7 +39,7 @@ private:
 
     static bool Merge(Run& held, const Run& run);
 
-    DrawingState& s_;
+    RasterState& s_;
     bool merging_ = false;
     bool pattern_ = false;  // a tiled pattern: runs of no width are not held
     std::vector<Row> rows_;

@@ -2,10 +2,10 @@
 
 #include <system_error>
 
+#include "draw/drawing_state.h"
 #include "raster/bmp_file.h"
 #include "raster/data_file.h"
-#include "raster/drawing_state.h"
-#include "raster/stage_view.h"
+#include "stage/stage_view.h"
 
 bool SaveStage(const DrawingState& s, int windowWidth)
 {

@@ -16,8 +16,8 @@
 
 #include "app/batch_input.h"
 #include "app/command_picture.h"
+#include "draw/drawing_state.h"
 #include "raster/bmp_file.h"
-#include "raster/drawing_state.h"
 #include "raster/host.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "app/readme_form.h"
 
-#include "stage/rtf_reader.h"
+#include "docs/rtf_reader.h"
 
 #include <QAction>
 #include <QFile>

@@ -19,7 +19,7 @@
 #include "app/main_form_fixture.h"
 #include "app/stage_widget.h"
 #include "app/view_form.h"
-#include "raster/drawing_state.h"
+#include "draw/drawing_state.h"
 #include "stage/save_stage.h"
 
 namespace {

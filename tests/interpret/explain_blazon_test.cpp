@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "field_dictionary.h"
-#include "raster/drawing_state.h"
+#include "interpret/interpret_state.h"
 #include "raster/host.h"
 
 TEST(ExplainBlazon, ShowsTheNormalisedTextAndEveryWord)
 {
     RecordingHost host;
-    DrawingState s{host};
+    InterpretState s{host};
     s.dictionary = std::make_shared<MemoryWordDictionary>(FieldDictionary());
     EXPECT_EQ(ExplainBlazon(s, "Per pale, or and sinople; three lions"),
               "normalised: Per pale or and vert; three lions\n"

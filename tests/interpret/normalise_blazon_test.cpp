@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "raster/drawing_state.h"
+#include "interpret/interpret_state.h"
 
 namespace {
 

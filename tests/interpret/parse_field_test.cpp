@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "field_dictionary.h"
+#include "interpret/interpret_state.h"
 #include "interpret/read_blazon.h"
-#include "raster/drawing_state.h"
 #include "raster/host.h"
 #include "raster/set_up_shield.h"
 
@@ -29,7 +29,7 @@ protected:
 
     MemoryWordDictionary dictionary = FieldDictionary();
     RecordingHost host;
-    DrawingState s{host};
+    InterpretState s{host};
 };
 
 struct FieldCase {

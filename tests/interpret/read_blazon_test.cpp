@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "field_dictionary.h"
-#include "raster/drawing_state.h"
+#include "interpret/interpret_state.h"
 #include "raster/host.h"
 
 namespace {
@@ -24,7 +24,7 @@ protected:
 
     MemoryWordDictionary dictionary = FieldDictionary();
     RecordingHost host;
-    DrawingState s{host};
+    InterpretState s{host};
 };
 
 using Words = std::vector<std::string>;

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "raster/drawing_state.h"
 #include "raster/host.h"
+#include "raster/raster_state.h"
 
 namespace {
 
 TEST(DataFile, NamesStayInsideTheDataFolder)
 {
     RecordingHost host;
-    DrawingState s(host);
+    RasterState s(host);
     EXPECT_EQ(DataFile(s, "lionl1.bmp"), std::filesystem::path("lionl1.bmp"));
     s.dataFolder = "/run/here";
     EXPECT_EQ(DataFile(s, "lionl1.bmp"), std::filesystem::path("/run/here/lionl1.bmp"));

@@ -19,7 +19,7 @@ protected:
     Rgb32 At(int x, int y) const { return f.At(x, y); }
 
     ShieldFixture f;
-    DrawingState& s = f.s;
+    RasterState& s = f.s;
 };
 
 struct Probe {

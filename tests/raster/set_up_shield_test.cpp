@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "raster/drawing_state.h"
 #include "raster/host.h"
+#include "raster/raster_state.h"
 #include "raster/shield_outline.h"
 
 namespace {
@@ -16,7 +16,7 @@ struct Geometry {
     bool operator==(const Geometry&) const = default;
 };
 
-Geometry Read(const DrawingState& s)
+Geometry Read(const RasterState& s)
 {
     return {s.shieldWidth, s.shieldHeight, s.chiefDepth, s.halfWidth, s.thirdWidth, s.quarterWidth,
             s.fifthWidth, s.sixthWidth, s.halfHeight, s.thirdHeight, s.quarterHeight, s.fifthHeight,
@@ -38,7 +38,7 @@ TEST(SetUpShield, Geometry)
     };
     for (const Case& c : cases) {
         RecordingHost host;
-        DrawingState s(host);
+        RasterState s(host);
         s.marshalMode = c.marshalMode;
         s.imageWidth = c.width;
         s.imageHeight = c.height;
@@ -51,7 +51,7 @@ TEST(SetUpShield, Geometry)
 TEST(SetUpShield, MarshalModeCutsTheBitmapToTheBody)
 {
     RecordingHost host;
-    DrawingState s(host);
+    RasterState s(host);
     s.shieldBitmap = Bitmap(415, 521, kTeal);
     s.marshalMode = 1;
     SetUpShield(s);

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <string>
 
-#include "raster/drawing_state.h"
 #include "raster/host.h"
+#include "raster/raster_state.h"
 #include "raster/row_edges.h"
 #include "raster/set_up_shield.h"
 #include "raster/tinctures.h"
@@ -17,7 +17,7 @@ inline constexpr std::int8_t kUntouched = -9; // colorbuf marker for cells nobod
 
 struct ShapeFixture : ::testing::Test {
     RecordingHost host;
-    DrawingState s{host};
+    RasterState s{host};
 
     void SetUp() override
     {

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "raster/drawing_state.h"
 #include "raster/fill_span.h"
 #include "raster/host.h"
+#include "raster/raster_state.h"
 #include "raster/set_up_shield.h"
 #include "raster/tinctures.h"
 
@@ -29,5 +29,5 @@ struct ShieldFixture {
 
     static constexpr int kUnrecorded = 99;
     RecordingHost host;
-    DrawingState s{host};
+    RasterState s{host};
 };

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "pixel_models.h"
-#include "raster/drawing_state.h"
 #include "raster/host.h"
+#include "raster/raster_state.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ TEST(ShieldOutline, MarshalledIsTheBodyRectangle)
 TEST(MakeShieldOutline, BuildsBothRegionsAndFramesTheWindow)
 {
     RecordingHost host;
-    DrawingState s(host);
+    RasterState s(host);
     MakeShieldOutline(s);
     EXPECT_EQ(s.shieldRegionBitmap, ShieldOutline(0, 0, 412, 508, false));
     EXPECT_EQ(s.shieldRegionScreen, ShieldOutline(304, 189, 412, 508, false));

@@ -33,7 +33,7 @@ struct SpanBatchTest : ShapeFixture {
     void ExpectSameAsFillSpan(const std::vector<PaintRun>& runs, int tincture)
     {
         RecordingHost otherHost;
-        DrawingState direct{otherHost};
+        RasterState direct{otherHost};
         direct.shieldBitmap = s.shieldBitmap;
         SetUpShield(direct);
         direct.colorbuf = s.colorbuf;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "draw/drawing_state.h"
 #include "raster/bmp_file.h"
-#include "raster/drawing_state.h"
 #include "raster/host.h"
 #include "tables/table_test_support.h"
 

@@ -1,8 +1,8 @@
-#include "raster/prepare_stage.h"
+#include "draw/prepare_stage.h"
 
-#include "raster/drawing_state.h"
+#include "draw/drawing_state.h"
+#include "draw/supporters.h"
 #include "raster/region_paint.h"
-#include "raster/supporters.h"
 
 static void FillRect(Bitmap& bitmap, int left, int top, int right, int bottom, Rgb32 colour)
 {

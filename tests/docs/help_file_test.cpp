@@ -1,4 +1,4 @@
-#include "stage/help_file.h"
+#include "docs/help_file.h"
 
 #include <gtest/gtest.h>
 

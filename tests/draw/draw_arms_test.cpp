@@ -1,16 +1,16 @@
-#include "interpret/draw_arms.h"
+#include "draw/draw_arms.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "interpret/draw_commands.h"
+#include "draw/draw_commands.h"
+#include "draw/drawing_state.h"
 #include "interpret/surname_source.h"
 #include "interpret/word_dictionary.h"
-#include "raster/drawing_state.h"
 #include "raster/host.h"
-#include "raster/stage_view.h"
 #include "raster/tinctures.h"
+#include "stage/stage_view.h"
 
 namespace {
 

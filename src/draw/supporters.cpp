@@ -1,8 +1,8 @@
-#include "raster/supporters.h"
+#include "draw/supporters.h"
 
+#include "draw/drawing_state.h"
 #include "raster/bmp_file.h"
 #include "raster/data_file.h"
-#include "raster/drawing_state.h"
 #include "raster/host.h"
 
 static Bitmap LoadSupporter(const DrawingState& s, const char* name)

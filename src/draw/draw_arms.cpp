@@ -1,18 +1,18 @@
-#include "interpret/draw_arms.h"
+#include "draw/draw_arms.h"
 
 #include <algorithm>
 #include <cctype>
 #include <string>
 #include <string_view>
 
-#include "interpret/interpret_blazon.h"
-#include "interpret/marshalling.h"
+#include "draw/drawing_state.h"
+#include "draw/interpret_blazon.h"
+#include "draw/marshalling.h"
+#include "draw/prepare_stage.h"
+#include "draw/supporters.h"
 #include "interpret/surname_source.h"
-#include "raster/drawing_state.h"
 #include "raster/host.h"
-#include "raster/prepare_stage.h"
 #include "raster/set_up_shield.h"
-#include "raster/supporters.h"
 
 static bool ContainsIgnoringCase(std::string_view text, std::string_view word)
 {

@@ -1,8 +1,8 @@
-#include "raster/stage_view.h"
+#include "stage/stage_view.h"
 
 #include <algorithm>
 
-#include "raster/drawing_state.h"
+#include "draw/drawing_state.h"
 
 Bitmap ImageView(const DrawingState& s)
 {
@@ -18,9 +18,4 @@ Bitmap StageView(const DrawingState& s)
     view.copyFrom(s.stage.image1, 0, 0, std::min(s.imageWidth, s.stage.image1.width()),
                   std::min(s.imageHeight, s.stage.image1.height()), s.imageLeft, s.imageTop);
     return view;
-}
-
-void ShowShieldInImage1(DrawingState& s)
-{
-    s.stage.image1 = s.shieldBitmap;
 }

@@ -1,4 +1,4 @@
-#include "stage/rtf_reader.h"
+#include "docs/rtf_reader.h"
 
 #include "tables/text_encoding.h"
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "interpret/interpret_blazon.h"
-#include "raster/drawing_state.h"
+#include "draw/drawing_state.h"
+#include "draw/interpret_blazon.h"
+#include "draw/prepare_stage.h"
 #include "raster/host.h"
-#include "raster/prepare_stage.h"
 #include "raster/set_up_shield.h"
 #include "raster/tinctures.h"
 

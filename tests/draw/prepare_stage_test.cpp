@@ -1,4 +1,4 @@
-#include "raster/prepare_stage.h"
+#include "draw/prepare_stage.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 
 #include <filesystem>
 
+#include "draw/drawing_state.h"
+#include "draw/supporters.h"
 #include "raster/bmp_file.h"
-#include "raster/drawing_state.h"
 #include "raster/host.h"
 #include "raster/set_up_shield.h"
-#include "raster/supporters.h"
 
 namespace {
 

@@ -1,16 +1,13 @@
-// DrawingState: the one context of a drawing. Every stage of interpretation and painting reads
-// and writes it; the operations are free functions taking it first. The window owns one; tests
-// and the batch renderer make as many as they like, one per thread.
-//
-// Fields keep the names the rest of the program uses for them. Each section belongs to the
-// code that writes it; fixed-size limits are enforced where input enters.
+// RasterState: what the shield raster engine reads and writes while it paints: the shield
+// geometry, the buffers it paints into, and the parameters of the span painters and shapes (the
+// tinctures of the field and of the groups, the line and partition codes). The drawing state of
+// the layers above builds on it, so every raster operation takes the state it needs and nothing
+// more. One instance per drawing; tests and the batch renderer make as many as they like.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <memory>
-#include <string>
 #include <vector>
 
 #include "raster/bitmap.h"
@@ -18,18 +15,10 @@
 #include "raster/stage.h"
 
 class Host;
-class WordDictionary;
-class SurnameSource;
 
-inline constexpr int kMaxWords = 30;          // word slots, four of them look-ahead sentinels
-inline constexpr int kMaxBlazonWords = 26;    // words a blazon may have
-inline constexpr int kMaxWordLength = 19;     // characters of one word
-inline constexpr int kMaxBlazonLength = 199;  // characters of one blazon text
 inline constexpr int kMaxNamedTinctures = 10;
 inline constexpr int kMaxGroups = 10;
 inline constexpr int kColorbufSize = 240000;
-inline constexpr int kPicbufSize = 114000;
-inline constexpr int kPlacedPictureSlots = 20;
 
 // Designed size and place of the image area Image1 on the window.
 inline constexpr int kImageLeft = 304;
@@ -44,26 +33,21 @@ constexpr std::array<int, kMaxGroups> FilledGroupTable(int value)
     return table;
 }
 
-struct DrawingState {
-    explicit DrawingState(Host& host) : host(&host) {}
+struct RasterState {
+    explicit RasterState(Host& host) : host(&host) {}
+
+    // Puts back every value a new state starts with, but for the host, the data folder and the
+    // memory of the buffers. The window canvas keeps its pixels: a drawing paints it only where
+    // it draws, so a caller that shows a part of it clears that part.
+    void ResetForDraw();
 
     Host* host;
+    // The folder the program's files are read from; empty means the current folder.
+    std::filesystem::path dataFolder;
 
-    // --- Words of the blazon (interpreter) ---
-    std::array<std::string, kMaxWords> words{};
-    std::array<int, kMaxWords> wordType{};
-    std::array<int, kMaxWords> wordSub1{};
-    std::array<int, kMaxWords> wordSub2{};
-    int wordCount = 0;
-    int wordPos = 0;
-    int currentType = 0;
+    // --- Tinctures named in the text (read by counterchanged fills) ---
     std::array<int, kMaxNamedTinctures> namedTinctures{};
     int namedTinctureCount = 0;
-    std::uint8_t inChief = 0;
-    int orleMode = 0;
-    // The word dictionary the interpreter reads, kept for the life of the state; when none is
-    // given, the first interpretation opens "words1.db" in the data folder.
-    std::shared_ptr<WordDictionary> dictionary;
 
     // --- Field and partition (field parser, charge parser) ---
     int partition = -1;
@@ -86,7 +70,7 @@ struct DrawingState {
     int crossModifier = 0;
     int cotiseCount = 0;          // 1 cotised, 2 double cotised
     int cotiseTincture = 0;
-    // Per charge group (the charge parser owns these tables).
+    // Per charge group, as far as the shapes read them (the charge parser writes these tables).
     std::array<int, kMaxGroups> groupCount{};
     std::array<int, kMaxGroups> groupLine = FilledGroupTable(-1);
     std::array<int, kMaxGroups> groupSecondTincture = FilledGroupTable(-1);
@@ -103,40 +87,27 @@ struct DrawingState {
     int halfHeight = 0, thirdHeight = 0, quarterHeight = 0, fifthHeight = 0, sixthHeight = 0;
     int curveTop = 0;
     int baseLine = 0;
+    int marshalMode = 0;  // 1 while one quarter or half of marshalled arms is drawn
 
     // --- Buffers ---
     Bitmap shieldBitmap;
     std::vector<std::int8_t> colorbuf = std::vector<std::int8_t>(kColorbufSize, 0);
     int colorbufSize = kColorbufSize;
     std::vector<bool> counterBits;    // one bit per colorbuf cell, lives for one draw
-    std::vector<std::uint8_t> picbuf; // lives for one interpretation
     Region shieldRegionScreen;        // the shield outline on the window (SetUpShield)
     Region shieldRegionBitmap;        // the same outline on shieldBitmap: the clip of its painting
 
-    // --- Stage: the window canvas and its layers ---
+    // --- Stage: the window canvas and its layers; the mantled view paints on the canvas ---
     Stage stage;
+    bool mantlingShown = false;
 
     // --- Picture capture (picture charges) ---
     // While pictureCount is 0 or more and a target is set, PaintSpan paints into the target too,
     // at the cursor the picture charges move (mirrored: at captureMirrorWidth - captureX).
+    int pictureCount = -1;
     Bitmap* captureTarget = nullptr;
     int captureX = 0;
     int captureY = 0;
     bool captureMirrored = false;
     int captureMirrorWidth = 0;
-
-    // --- Marshalling and application flags ---
-    std::string surname;
-    int marshalMode = 0;
-    std::array<std::string, 4> quarterTexts{};
-    int pictureCount = -1;
-    bool useEditBoxes = false;
-    bool showOnDataChange = true;
-    bool autoDisplay = false;
-    bool mantlingShown = false;
-    bool repaintSides = false;
-    // The current record of the surname table; none means an empty record.
-    SurnameSource* surnameSource = nullptr;
-    // The folder the program's files are read from; empty means the current folder.
-    std::filesystem::path dataFolder;
 };

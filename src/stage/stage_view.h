@@ -9,5 +9,3 @@ struct DrawingState;
 Bitmap ImageView(const DrawingState& s);
 // The whole window canvas with the image area laid over it.
 Bitmap StageView(const DrawingState& s);
-// Shows shieldBitmap in Image1 (the picture becomes a copy of it).
-void ShowShieldInImage1(DrawingState& s);

@@ -1,13 +1,13 @@
-#include "interpret/interpret_blazon.h"
+#include "draw/interpret_blazon.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "field_dictionary.h"
-#include "raster/drawing_state.h"
+#include "draw/drawing_state.h"
+#include "draw/prepare_stage.h"
+#include "interpret/field_dictionary.h"
 #include "raster/host.h"
-#include "raster/prepare_stage.h"
 #include "raster/set_up_shield.h"
 #include "raster/tinctures.h"
 

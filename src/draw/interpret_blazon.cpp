@@ -1,15 +1,20 @@
-#include "interpret/interpret_blazon.h"
+#include "draw/interpret_blazon.h"
 
 #include <new>
 
+#include "draw/drawing_state.h"
 #include "interpret/open_dictionary.h"
 #include "interpret/parse_field.h"
 #include "interpret/read_blazon.h"
 #include "interpret/word_dictionary.h"
-#include "raster/drawing_state.h"
 #include "raster/host.h"
 #include "raster/region_paint.h"
-#include "raster/stage_view.h"
+
+// Image1 shows a copy of the shield bitmap as it is now.
+static void ShowShieldInImage1(DrawingState& s)
+{
+    s.stage.image1 = s.shieldBitmap;
+}
 
 static void FinishDraw(DrawingState& s)
 {

@@ -1,6 +1,6 @@
 // The delivered readme and help document, as the run folder holds them.
-#include "stage/help_file.h"
-#include "stage/rtf_reader.h"
+#include "docs/help_file.h"
+#include "docs/rtf_reader.h"
 
 #include <gtest/gtest.h>
 

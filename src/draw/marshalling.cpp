@@ -1,6 +1,6 @@
-#include "interpret/marshalling.h"
+#include "draw/marshalling.h"
 
-#include "interpret/interpret_blazon.h"
+#include "draw/interpret_blazon.h"
 
 // Until quarters and halves are assembled, marshalled texts are drawn as one coat.
 void DrawQuartered(DrawingState& s, const std::string& text)

@@ -1,8 +1,8 @@
-#include "interpret/draw_commands.h"
+#include "draw/draw_commands.h"
 
-#include "interpret/draw_arms.h"
+#include "draw/draw_arms.h"
+#include "draw/drawing_state.h"
 #include "interpret/surname_source.h"
-#include "raster/drawing_state.h"
 #include "raster/host.h"
 
 void DrawBtnClick(DrawingState& s)
