@@ -54,13 +54,14 @@ constexpr LineStyle Teeth()
     return style;
 }
 
-// Dancetty: the zigzag of indented drawn large, teeth 32 high and 136 wide, about three across
-// the shield. Row k sets the columns within (k + 1) * 68 / 32 of the tooth's middle.
+// Dancetty: the zigzag of indented drawn large, teeth 28 high and 136 wide, about three across
+// the shield. Row k sets the columns within (k + 1) * 68 / 28 of the tooth's middle. Deeper
+// teeth would leave a bend (the narrowest lined ordinary) no room between its two borders.
 constexpr LineStyle Dancetty()
 {
-    LineStyle style{32, 9, 136, {}};
-    for (int k = 0; k < 32; ++k) {
-        const int half = (k + 1) * 68 / 32;
+    LineStyle style{28, 9, 136, {}};
+    for (int k = 0; k < 28; ++k) {
+        const int half = (k + 1) * 68 / 28;
         style.rows[k] = Run(68 - half, 67 + half);
     }
     return style;
@@ -134,7 +135,7 @@ static_assert(Fits(kEngrailed) && Fits(kInvected) && Fits(kEmbattled) && Fits(kI
 static_assert(kIndented.rows[1] == LineStyle::Row{0x0003, 0x8000, 0, 0});
 static_assert(kIndented.rows[15] == LineStyle::Row{0xFFFF, 0xFFFE, 0, 0});
 static_assert(kDancetty.rows[0] == LineStyle::Row{0, 0, 0, 0, 0x3C00, 0, 0, 0, 0});
-static_assert(kDancetty.rows[31] == LineStyle::Row{0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF,
+static_assert(kDancetty.rows[27] == LineStyle::Row{0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF,
                                                    0xFFFF, 0xFFFF, 0xFF00});
 static_assert(kRaguly.rows[0] == LineStyle::Row{0x00FF, 0xFFFF, 0xFE00, 0x0000});
 static_assert(kRaguly.rows[6] == LineStyle::Row{0x0003, 0xFFFF, 0xFFF8, 0x0000});
