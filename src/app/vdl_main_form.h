@@ -33,6 +33,7 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 class QToolButton;
+struct BlazonBoxPlace;
 class TAboutBox;
 class TDBForm;
 class TImportDlg;
@@ -82,6 +83,10 @@ public:
     void SetNameBoxText(std::string_view text) override;
     void SetMemoText(std::string_view text) override;
     void SetMantlingToggle(bool mantledView) override;
+    void SetBuildMenuCheck(BuildKind kind, bool checked) override;
+    void EnableEditBoxes(bool enabled) override;
+    void FocusNameBox() override;
+    void EnableShowButton(bool enabled) override;
 
     // --- Window state -------------------------------------------------------------------------
     bool autoPaused = false;
@@ -191,6 +196,13 @@ public:
     void readerClick();
     void About1Click();
     void FormKeyPress(char key);
+    // The build mode of marshalled arms: kind 0 quartered, 1 impaled, 2 close.
+    void SetBuildMode(int kind);
+    void Quarterarms1Click();
+    void Impalearms1Click();
+    // "1st" to "4th" (Button1 to Button4): a quarter, or a half while impaled arms are built.
+    void BuildButtonClick(int n);
+    void Button5Click();
 
     // The stage snapshot "screen.bmp" (see stage/save_stage.h).
     void SaveStage();
@@ -205,7 +217,7 @@ private:
     void ConnectHandlers();
     void OpenSurnameTable();
     void StopAutoDisplay();
-    void CloseBuildMode();
+    void PlaceBlazonBox(const BlazonBoxPlace& place);
     void SetOriginFilter(OriginFilter filter, QAction* item);
     void ShowTableError(const TableError& error);
     // Shows the table engine's error, if any; true when there was none.

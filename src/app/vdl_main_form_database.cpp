@@ -84,6 +84,7 @@ void TVdlMainForm::LookUpBtnClick()
 {
     StopAutoDisplay();
     state_->marshalMode = 0;
+    SetBuildMode(2);
     if (NameBox1->text().isEmpty()) {
         ShowMessage("No surname entered!");
         return;
@@ -95,6 +96,7 @@ void TVdlMainForm::LookUpBtnClick()
 void TVdlMainForm::NewBtnClick()
 {
     state_->marshalMode = 0;
+    SetBuildMode(2);
     StopAutoDisplay();
     NameBox1->clear();
     Memo1->clear();

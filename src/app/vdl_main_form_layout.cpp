@@ -242,4 +242,18 @@ void TVdlMainForm::ConnectHandlers()
     connect(Contents1, &QAction::triggered, this, &TVdlMainForm::Contents1Click);
     connect(reader, &QAction::triggered, this, &TVdlMainForm::readerClick);
     connect(About1, &QAction::triggered, this, &TVdlMainForm::About1Click);
+    // Qt checks or unchecks a checkable item before it reports the click; the build mode sets
+    // the checks itself, from the state before the click.
+    connect(Quarterarms1, &QAction::triggered, this, [this](bool checked) {
+        Quarterarms1->setChecked(!checked);
+        Quarterarms1Click();
+    });
+    connect(Impalearms1, &QAction::triggered, this, [this](bool checked) {
+        Impalearms1->setChecked(!checked);
+        Impalearms1Click();
+    });
+    QPushButton* quarterButtons[] = {Button1, Button2, Button3, Button4};
+    for (int n = 1; n <= 4; ++n)
+        connect(quarterButtons[n - 1], &QPushButton::clicked, this, [this, n] { BuildButtonClick(n); });
+    connect(Button5, &QPushButton::clicked, this, &TVdlMainForm::Button5Click);
 }

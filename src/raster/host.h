@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+// The two kinds of marshalled arms the build mode assembles.
+enum class BuildKind { Quartered, Impaled };
+
 class Host {
 public:
     virtual ~Host() = default;
@@ -29,6 +32,15 @@ public:
     // The mantling toggle (FileOpenBtn and the menu item Showmantling1): false offers
     // "Show mantling" (the shield view is shown), true offers "Show shield".
     virtual void SetMantlingToggle(bool mantledView) = 0;
+
+    // Marshalled arms. Only a window has these controls; elsewhere they do nothing.
+    // The check of the menu item "Quarter arms" or "Impale arms".
+    virtual void SetBuildMenuCheck(BuildKind /*kind*/, bool /*checked*/) {}
+    // The surname and blazon boxes, disabled while the automatic display runs.
+    virtual void EnableEditBoxes(bool /*enabled*/) {}
+    virtual void FocusNameBox() {}
+    // "Show" (Button5) assembles the arms once every quarter or half has a text.
+    virtual void EnableShowButton(bool /*enabled*/) {}
 };
 
 // A host without a window: messages are kept in order, box texts are plain fields.
