@@ -36,6 +36,8 @@ void DrawArms(DrawingState& s)
     s.counterBits.assign(std::size_t(s.colorbufSize), false);
     s.stage.lionList = {};
     PrepareStage(s, StageClear::ShieldBitmap);
+    if (s.marshalMode == 1)
+        ClearImageArea(s);
     if (s.repaintSides) {
         s.repaintSides = false;
         PrepareStage(s, StageClear::SidesAndSupporters);

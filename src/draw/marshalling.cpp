@@ -8,7 +8,6 @@
 #include "draw/prepare_stage.h"
 #include "raster/bitmap_stretch.h"
 #include "raster/host.h"
-#include "raster/region_paint.h"
 
 namespace {
 
@@ -79,16 +78,13 @@ void DrawBorder(DrawingState& s)
 }
 
 // The assembled picture becomes the shield bitmap, and the previews beside the image give way
-// to the supporters. The window under the image area is cleared: the draw that started the
-// marshalling framed a whole shield there, whose curved base would show below the shorter
-// assembled picture.
+// to the supporters. The draw that started the marshalling framed a whole shield on the window.
 void FinishComposition(DrawingState& s)
 {
     const int height = s.imageHeight - 40;
     s.shieldBitmap = Bitmap(s.imageWidth, height, kTeal);
     s.shieldBitmap.copyFrom(s.stage.image1, 0, 0, s.imageWidth, height, 0, 0);
-    for (int y = s.imageTop - 2; y < s.imageTop + s.imageHeight + 2; ++y)
-        FillRow(s.stage.canvas, y, s.imageLeft - 2, s.imageLeft + s.imageWidth + 2, kTeal);
+    ClearImageArea(s);
     PrepareStage(s, StageClear::SidesAndSupporters);
 }
 

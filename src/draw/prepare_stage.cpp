@@ -30,3 +30,9 @@ void PrepareStage(DrawingState& s, StageClear mode)
         break;
     }
 }
+
+void ClearImageArea(DrawingState& s)
+{
+    FillRect(s.stage.canvas, s.imageLeft - 2, s.imageTop - 2, s.imageLeft + s.imageWidth + 2,
+             s.imageTop + s.imageHeight + 2, kTeal);
+}

@@ -13,3 +13,7 @@ enum class StageClear {
 // Frames the shield outline on the window in black, 2 by 2 (not in marshal mode), then clears
 // the chosen part in teal.
 void PrepareStage(DrawingState& s, StageClear mode);
+
+// Clears the window under the image area. Marshalled arms are shorter than a shield, so the
+// window shows below them: a shield frame painted there earlier must not show through.
+void ClearImageArea(DrawingState& s);

@@ -145,6 +145,15 @@ TEST_F(Marshalling, ShowIsEnabledOnlyOnceEveryNeededSlotHoldsAText)
     EXPECT_EQ(host.memo, "Or impaling: Azure");
 }
 
+TEST_F(Marshalling, ArmsDrawnInTheBuildModeShowNoEarlierShieldBelowThem)
+{
+    Draw("Gules");  // frames a whole shield on the window
+    s.marshalMode = 1;
+    const Bitmap view = Draw("Azure");
+    for (int x = 0; x < 412; ++x)
+        ASSERT_EQ(view.pixel(x, 490), kTeal) << x;
+}
+
 TEST_F(Marshalling, AnEmptyBlazonBoxDrawsNoQuarter)
 {
     host.memo.clear();
