@@ -22,6 +22,7 @@
 #include "app/import_dlg.h"
 #include "app/readme_form.h"
 #include "app/stage_widget.h"
+#include "app/set_timer_form.h"
 #include "app/view_form.h"
 #include "draw/draw_commands.h"
 #include "draw/prepare_stage.h"
@@ -94,6 +95,7 @@ TVdlMainForm::TVdlMainForm(const std::string& dataFolder, QWidget* parent)
     ViewForm = new TViewForm(this);
     ImportDlg = new TImportDlg(this);
     readme = new Treadme(this);
+    SetTimerForm = new TSetTimerForm(this);
 
     prompts = DefaultPrompts(this);
     DBForm->showError = [this](const QString& text) { prompts.message(windowTitle(), text); };
@@ -352,6 +354,11 @@ void TVdlMainForm::Memo1Enter()
 void TVdlMainForm::StopAutoDisplay()
 {
     Timer1->stop();
+    // A show stopped by a command gives the user the controls it rested back.
+    if (state_->autoDisplay) {
+        AutoBtn->setText(QStringLiteral("Off"));
+        EnableAutoDisplayControls(true);
+    }
     state_->autoDisplay = false;
 }
 

@@ -38,6 +38,7 @@ class TAboutBox;
 class TDBForm;
 class TImportDlg;
 class TStageWidget;
+class TSetTimerForm;
 class TViewForm;
 class Treadme;
 class TableSurnameSource;
@@ -164,6 +165,7 @@ public:
     TViewForm* ViewForm;
     TImportDlg* ImportDlg;
     Treadme* readme;
+    TSetTimerForm* SetTimerForm;
 
     // --- Handlers -----------------------------------------------------------------------------
     void Timer2Timer();
@@ -196,6 +198,10 @@ public:
     void readerClick();
     void About1Click();
     void FormKeyPress(char key);
+    // The automatic display: the switch, one slide, the seconds per slide.
+    void AutoBtnClick();
+    void Timer1Timer();
+    void SetAutotimer1Click();
     // The build mode of marshalled arms: kind 0 quartered, 1 impaled, 2 close.
     void SetBuildMode(int kind);
     void Quarterarms1Click();
@@ -217,6 +223,8 @@ private:
     void ConnectHandlers();
     void OpenSurnameTable();
     void StopAutoDisplay();
+    // The controls that rest while the automatic display runs.
+    void EnableAutoDisplayControls(bool enabled);
     void PlaceBlazonBox(const BlazonBoxPlace& place);
     void SetOriginFilter(OriginFilter filter, QAction* item);
     void ShowTableError(const TableError& error);

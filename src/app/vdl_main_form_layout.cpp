@@ -214,6 +214,9 @@ void TVdlMainForm::BuildMenus()
 void TVdlMainForm::ConnectHandlers()
 {
     connect(Timer2, &QTimer::timeout, this, &TVdlMainForm::Timer2Timer);
+    connect(Timer1, &QTimer::timeout, this, &TVdlMainForm::Timer1Timer);
+    connect(AutoBtn, &QToolButton::clicked, this, &TVdlMainForm::AutoBtnClick);
+    connect(SetAutotimer1, &QAction::triggered, this, &TVdlMainForm::SetAutotimer1Click);
 
     connect(LookUpBtn, &QPushButton::clicked, this, &TVdlMainForm::LookUpBtnClick);
     connect(DrawBtn, &QPushButton::clicked, this, &TVdlMainForm::DrawBtnClick);
