@@ -6,8 +6,8 @@
 #include <sstream>
 #include <vector>
 
-#include "app/batch_input.h"
-#include "app/batch_render.h"
+#include "cli/batch_input.h"
+#include "cli/batch_render.h"
 
 inline const std::vector<BatchLine>& ArmorialLines()
 {

@@ -10,7 +10,7 @@
 
 static void PlainField(benchmark::State& state)
 {
-    RecordingHost host;
+    HeadlessHost host{[](std::string_view) {}};
     RasterState s(host);
     s.shieldBitmap = Bitmap(415, 521, kTeal);
     SetUpShield(s);
@@ -27,7 +27,7 @@ BENCHMARK(PlainField)->Unit(benchmark::kMicrosecond);
 
 static void ChequyField(benchmark::State& state)
 {
-    RecordingHost host;
+    HeadlessHost host{[](std::string_view) {}};
     RasterState s(host);
     s.shieldBitmap = Bitmap(415, 521, kTeal);
     SetUpShield(s);

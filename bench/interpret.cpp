@@ -48,7 +48,7 @@ struct Bench {
         s->counterBits.assign(std::size_t(s->colorbufSize), false);
     }
 
-    RecordingHost host;
+    HeadlessHost host{[](std::string_view) {}};
     std::unique_ptr<InterpretState> s = std::make_unique<InterpretState>(host);
     std::optional<std::string> error;
     std::vector<std::string> blazons = PlainBlazons();
@@ -105,7 +105,6 @@ void BM_ReadAndPaintField(benchmark::State& state)
     for (auto _ : state) {
         ReadBlazonWords(*b.s, *b.s->dictionary, b.blazons[i++ % b.blazons.size()]);
         ParseField(*b.s);
-        b.host.messages.clear();
     }
     state.SetItemsProcessed(state.iterations());
 }

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <vector>
 
-#include "app/line_drawer.h"
+#include "cli/line_drawer.h"
 #include "armorial_lines.h"
 
 namespace {

@@ -40,7 +40,7 @@ struct Case {
 };
 
 struct Drawing {
-    RecordingHost host;
+    HeadlessHost host{[](std::string_view) {}};
     RasterState s{host};
 
     Drawing()

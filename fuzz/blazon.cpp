@@ -21,7 +21,7 @@
 namespace {
 
 struct Drawing {
-    RecordingHost host;
+    HeadlessHost host{[](std::string_view) {}};
     std::unique_ptr<DrawingState> s;
     std::filesystem::path folder;
 };
@@ -59,7 +59,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    drawing->host = RecordingHost();
     drawing->host.nameBox = "Fuzz";
     drawing->host.memo.assign(reinterpret_cast<const char*>(data), size);
     drawing->s->ResetForDraw();

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "app/batch_command.h"
-#include "app/explain_command.h"
-#include "app/render_command.h"
-#include "app/window_command.h"
+#include "cli/batch_command.h"
+#include "cli/explain_command.h"
+#include "cli/render_command.h"
+#include "cli/start_window.h"
 
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty())
-        return RunWindow(argc, argv);
+        return StartWindow(argv);
     const std::span<const std::string> rest = std::span(args).subspan(1);
     if (args[0] == "render")
         return RunRender(rest);

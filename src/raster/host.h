@@ -1,11 +1,11 @@
 // Host: what the drawing core asks of the window. The core never calls the toolkit; the main
-// window implements this seam, the command line writes messages to standard error, and tests
-// record them.
+// window implements this seam, and HeadlessHost stands in for it everywhere else.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 // The two kinds of marshalled arms the build mode assembles.
 enum class BuildKind { Quartered, Impaled };
@@ -43,10 +43,15 @@ public:
     virtual void EnableShowButton(bool /*enabled*/) {}
 };
 
-// A host without a window: messages are kept in order, box texts are plain fields.
-class RecordingHost : public Host {
+// The host without a window, for the commands, the batch workers, tests and benchmarks. Each
+// message goes to the sink; the boxes are plain texts; what the window would show of the cursor,
+// its commands, Timer1 and the mantling toggle is kept in plain fields.
+class HeadlessHost : public Host {
 public:
-    void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
+    using MessageSink = std::function<void(std::string_view)>;
+    explicit HeadlessHost(MessageSink sink) : sink_(std::move(sink)) {}
+
+    void ShowMessage(std::string_view text) override { sink_(text); }
     void SetBusyCursor(bool busy) override { busyCursor = busy; }
     void EnablePictureCommands() override { pictureCommandsEnabled = true; }
     std::string NameBoxText() const override { return nameBox; }
@@ -57,12 +62,14 @@ public:
     void SetMemoText(std::string_view text) override { memo = text; }
     void SetMantlingToggle(bool mantledView) override { mantlingToggleOffersShield = mantledView; }
 
-    std::vector<std::string> messages;
-    bool busyCursor = false;
-    bool pictureCommandsEnabled = false;
     std::string nameBox;
     std::string memo;
+    bool busyCursor = false;
+    bool pictureCommandsEnabled = false;
     int timer1Restarts = 0;
     bool timer1Running = false;
     bool mantlingToggleOffersShield = false;
+
+private:
+    MessageSink sink_;
 };

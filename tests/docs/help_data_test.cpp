@@ -5,19 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <set>
-#include <sstream>
 #include <string>
+
+#include "support/read_file.h"
 
 namespace {
 
 std::string RunFolderFile(const char* name)
 {
     const char* folder = std::getenv("VORDALE_RUN_DIR");
-    std::ifstream in(std::string(folder ? folder : ".") + "/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return ReadFile(std::filesystem::path(folder ? folder : ".") / name);
 }
 
 TEST(HelpData, ReadmeReadsAsStyledText)

@@ -9,6 +9,7 @@
 #include "draw/draw_arms.h"
 #include "interpret/field_dictionary.h"
 #include "raster/host.h"
+#include "support/recording_host.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "raster/host.h"
 #include "raster/set_up_shield.h"
 #include "raster/tinctures.h"
+#include "support/recording_host.h"
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include "raster/bmp_file.h"
 #include "raster/host.h"
 #include "raster/set_up_shield.h"
+#include "support/recording_host.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -22,11 +24,8 @@ struct StageFixture : ::testing::Test {
         s.shieldBitmap = Bitmap(415, 521, kMark);
         SetUpShield(s);
         s.stage.canvas.fill(kMark);
-        folder = std::filesystem::temp_directory_path() / ("vordale_stage_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
         s.dataFolder = folder;
     }
-    ~StageFixture() override { std::filesystem::remove_all(folder); }
 
     // A supporter picture: white ground with one coloured pixel at (10, 20).
     void WriteSupporter(const char* name, Rgb32 colour)
@@ -40,7 +39,8 @@ struct StageFixture : ::testing::Test {
 
     RecordingHost host;
     DrawingState s{host};
-    std::filesystem::path folder;
+    TempFolder temp;
+    std::filesystem::path folder = temp.path();
 };
 
 TEST_F(StageFixture, ShieldBitmapModeFramesTheWindowAndClearsOnlyTheBitmap)

@@ -7,6 +7,7 @@
 #include "field_dictionary.h"
 #include "interpret/interpret_state.h"
 #include "raster/host.h"
+#include "support/recording_host.h"
 
 TEST(ExplainBlazon, ShowsTheNormalisedTextAndEveryWord)
 {

@@ -7,6 +7,7 @@
 #include "interpret/read_blazon.h"
 #include "raster/host.h"
 #include "raster/set_up_shield.h"
+#include "support/recording_host.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace {
 
 void Put16(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v)
@@ -60,10 +62,10 @@ TEST(BmpFile, WritesTwentyFourBitFilesThatReadBack)
     EXPECT_EQ(bytes[56], 0);
     EXPECT_EQ(DecodeBmp(bytes), b);
 
-    const auto path = std::filesystem::temp_directory_path() / "vordale_bmp_test.bmp";
+    const TempFolder folder;
+    const auto path = folder.path() / "b.bmp";
     ASSERT_TRUE(WriteBmp(b, path));
     EXPECT_EQ(ReadBmp(path), b);
-    std::filesystem::remove(path);
 }
 
 TEST(BmpFile, ReadsEightAndThirtyTwoBitAndTopDownFiles)

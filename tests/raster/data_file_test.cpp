@@ -4,6 +4,7 @@
 
 #include "raster/host.h"
 #include "raster/raster_state.h"
+#include "support/recording_host.h"
 
 namespace {
 

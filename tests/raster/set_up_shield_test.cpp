@@ -5,6 +5,7 @@
 #include "raster/host.h"
 #include "raster/raster_state.h"
 #include "raster/shield_outline.h"
+#include "support/recording_host.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "raster/row_edges.h"
 #include "raster/set_up_shield.h"
 #include "raster/tinctures.h"
+#include "support/recording_host.h"
 
 inline constexpr std::int8_t kUntouched = -9; // colorbuf marker for cells nobody painted
 

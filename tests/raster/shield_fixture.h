@@ -8,6 +8,7 @@
 #include "raster/raster_state.h"
 #include "raster/set_up_shield.h"
 #include "raster/tinctures.h"
+#include "support/recording_host.h"
 
 struct ShieldFixture {
     explicit ShieldFixture(int marshalMode = 0)

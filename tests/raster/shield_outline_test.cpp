@@ -5,6 +5,7 @@
 #include "pixel_models.h"
 #include "raster/host.h"
 #include "raster/raster_state.h"
+#include "support/recording_host.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "raster/fill_span.h"
 #include "shape_fixture.h"
+#include "support/recording_host.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "draw/drawing_state.h"
 #include "raster/bmp_file.h"
 #include "raster/host.h"
+#include "support/recording_host.h"
 #include "tables/table_test_support.h"
 
 namespace {

@@ -1,13 +1,14 @@
-#include "app/explain_command.h"
+#include "cli/explain_command.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
-#include "app/stderr_host.h"
+#include "cli/message_line.h"
 #include "draw/drawing_state.h"
 #include "interpret/explain_blazon.h"
 #include "interpret/open_dictionary.h"
+#include "raster/host.h"
 
 int RunExplain(std::span<const std::string> args)
 {
@@ -29,7 +30,7 @@ int RunExplain(std::span<const std::string> args)
         }
     }
 
-    StderrHost host;
+    HeadlessHost host(PrintMessageLine);
     auto state = std::make_unique<DrawingState>(host);
     state->dataFolder = dataFolder;
     if (const auto error = OpenDictionary(*state)) {

@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/batch_input.h"
+#include "cli/batch_input.h"
 
 // What the workers report. The calls come from several threads at once.
 class BatchSink {

@@ -1,4 +1,4 @@
-// Writing a Bitmap as a PNG file, through Qt's image writer.
+// Writing a Bitmap as a PNG file (8-bit RGB), through libpng.
 #pragma once
 
 #include <filesystem>

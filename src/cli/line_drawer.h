@@ -8,13 +8,12 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
-#include <string_view>
 
-#include "app/batch_input.h"
+#include "cli/batch_input.h"
 #include "raster/bitmap.h"
+#include "raster/host.h"
 
 class BatchSink;
-class LineHost;
 struct DrawingState;
 
 class LineDrawer {
@@ -29,6 +28,7 @@ public:
     Bitmap Draw(const BatchLine& line);
 
 private:
-    std::unique_ptr<LineHost> host_;
+    std::size_t line_ = 0;
+    HeadlessHost host_;
     std::unique_ptr<DrawingState> state_;
 };

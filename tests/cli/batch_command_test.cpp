@@ -8,20 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
+
+#include "support/read_file.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string Quoted(const std::string& text)
 {
@@ -36,10 +30,7 @@ struct BatchCli : ::testing::Test {
     {
         const char* run = std::getenv("VORDALE_RUN_DIR");
         runFolder = fs::absolute(run ? run : "run");
-        folder = fs::temp_directory_path() / ("vordale_batch_" + std::to_string(::getpid()));
-        fs::create_directories(folder);
     }
-    ~BatchCli() override { fs::remove_all(folder); }
 
     // Runs vordale with the arguments (already quoted for the shell); returns the exit status.
     int Run(const std::string& arguments)
@@ -55,7 +46,8 @@ struct BatchCli : ::testing::Test {
     void WriteInput(const std::string& text) { std::ofstream(folder / "in.tsv", std::ios::binary) << text; }
 
     fs::path runFolder;
-    fs::path folder;
+    TempFolder temp;
+    fs::path folder = temp.path();
     std::string stdoutText;
     std::string stderrText;
 };

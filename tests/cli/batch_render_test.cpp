@@ -1,4 +1,4 @@
-#include "app/batch_render.h"
+#include "cli/batch_render.h"
 
 #include <gtest/gtest.h>
 
@@ -7,18 +7,19 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <memory>
 #include <mutex>
-#include <sstream>
 
-#include "app/batch_input.h"
-#include "app/command_picture.h"
+#include "cli/batch_input.h"
+#include "cli/command_picture.h"
 #include "draw/drawing_state.h"
 #include "raster/bmp_file.h"
 #include "raster/host.h"
+#include "support/read_file.h"
+#include "support/recording_host.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -48,14 +49,6 @@ public:
     std::map<std::size_t, int> finished;
 };
 
-std::string ReadFile(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 fs::path RunFolder()
 {
     const char* run = std::getenv("VORDALE_RUN_DIR");
@@ -65,8 +58,6 @@ fs::path RunFolder()
 struct BatchRender : ::testing::Test {
     BatchRender()
     {
-        folder = fs::temp_directory_path() / ("vordale_batch_render_" + std::to_string(::getpid()));
-        fs::create_directories(folder);
         const BatchInput armorial = ReadBatchInput(ReadFile(VORDALE_SOURCE_DIR "/data/armorial.tsv"));
         // Every seventh arms of the delivered armorial (plain, divided, charged, quartered, impaled)
         // and the first quartered arms, which leave the bottom of the image area to the canvas.
@@ -78,7 +69,6 @@ struct BatchRender : ::testing::Test {
                 lines.push_back(armorial.lines[i]);
         }
     }
-    ~BatchRender() override { fs::remove_all(folder); }
 
     BatchCounts Render(std::span<const BatchLine> part, const std::string& outName, int jobs, RecordingSink& sink)
     {
@@ -90,7 +80,8 @@ struct BatchRender : ::testing::Test {
         return RenderBatch(part, settings, sink);
     }
 
-    fs::path folder;
+    TempFolder temp;
+    fs::path folder = temp.path();
     std::vector<BatchLine> lines;
 };
 

@@ -5,9 +5,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "support/read_file.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -18,17 +19,6 @@ struct Explain : ::testing::Test {
     {
         const char* run = std::getenv("VORDALE_RUN_DIR");
         runFolder = run ? run : "run";
-        folder = fs::temp_directory_path() / ("vordale_explain_" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-    }
-    ~Explain() override { fs::remove_all(folder); }
-
-    static std::string ReadFile(const fs::path& file)
-    {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
 
     // Runs vordale in the run folder with the arguments (already quoted for the shell).
@@ -43,7 +33,8 @@ struct Explain : ::testing::Test {
     }
 
     fs::path runFolder;
-    fs::path folder;
+    TempFolder temp;
+    fs::path folder = temp.path();
     std::string out;
     std::string err;
 };

@@ -1,4 +1,4 @@
-#include "app/command_picture.h"
+#include "cli/command_picture.h"
 
 #include "draw/draw_commands.h"
 #include "draw/drawing_state.h"

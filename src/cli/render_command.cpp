@@ -1,14 +1,15 @@
-#include "app/render_command.h"
+#include "cli/render_command.h"
 
 #include <cstdio>
 #include <memory>
 
-#include "app/command_picture.h"
-#include "app/png_file.h"
-#include "app/render_options.h"
-#include "app/stderr_host.h"
+#include "cli/command_picture.h"
+#include "cli/message_line.h"
+#include "cli/png_file.h"
+#include "cli/render_options.h"
 #include "draw/drawing_state.h"
 #include "raster/bmp_file.h"
+#include "raster/host.h"
 
 int RunRender(std::span<const std::string> args)
 {
@@ -19,7 +20,7 @@ int RunRender(std::span<const std::string> args)
     }
     const RenderOptions& options = *parsed.options;
 
-    StderrHost host;
+    HeadlessHost host(PrintMessageLine);
     host.nameBox = options.surname;
     host.memo = options.blazon;
     auto state = std::make_unique<DrawingState>(host);

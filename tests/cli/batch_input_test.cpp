@@ -1,4 +1,4 @@
-#include "app/batch_input.h"
+#include "cli/batch_input.h"
 
 #include <gtest/gtest.h>
 

@@ -5,14 +5,14 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <QImage>
 
 #include "raster/bmp_file.h"
 #include "raster/shield_outline.h"
+#include "support/read_file.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -23,8 +23,6 @@ struct Cli : ::testing::Test {
     {
         const char* run = std::getenv("VORDALE_RUN_DIR");
         executable = fs::path(run ? run : "run") / "vordale";
-        folder = fs::temp_directory_path() / ("vordale_cli_" + std::to_string(::getpid()));
-        fs::create_directories(folder);
         CopyDictionaryTo(folder);
     }
 
@@ -34,7 +32,6 @@ struct Cli : ::testing::Test {
         fs::copy_file(executable.parent_path() / "words1.db", to / "words1.db",
                       fs::copy_options::overwrite_existing);
     }
-    ~Cli() override { fs::remove_all(folder); }
 
     // Runs vordale with the arguments (already quoted for the shell); returns the exit status.
     int Run(const std::string& arguments)
@@ -42,15 +39,13 @@ struct Cli : ::testing::Test {
         const std::string command = "cd '" + folder.string() + "' && '" + executable.string() + "' " + arguments +
                                     " 2> '" + (folder / "stderr.txt").string() + "'";
         const int status = std::system(command.c_str());
-        std::ifstream in(folder / "stderr.txt");
-        std::stringstream text;
-        text << in.rdbuf();
-        stderrText = text.str();
+        stderrText = ReadFile(folder / "stderr.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     fs::path executable;
-    fs::path folder;
+    TempFolder temp;
+    fs::path folder = temp.path();
     std::string stderrText;
 };
 
@@ -66,10 +61,11 @@ TEST_F(Cli, RendersTheFramedShieldOnTeal)
     const Region frame = outline.frame(3, 3);
     for (int y = 0; y < 508; ++y)
         for (int x = 0; x < 412; ++x) {
-            if (!outline.contains(x, y))
+            if (!outline.contains(x, y)) {
                 ASSERT_EQ(picture->pixel(x, y), teal) << "outside at " << x << ", " << y;
-            else if (frame.contains(x, y))
+            } else if (frame.contains(x, y)) {
                 ASSERT_EQ(picture->pixel(x, y), kBlack) << "frame at " << x << ", " << y;
+            }
         }
 }
 

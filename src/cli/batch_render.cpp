@@ -1,4 +1,4 @@
-#include "app/batch_render.h"
+#include "cli/batch_render.h"
 
 #include <algorithm>
 #include <atomic>
@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/line_drawer.h"
+#include "cli/line_drawer.h"
 #include "raster/bmp_file.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/batch_command.h"
+#include "cli/batch_command.h"
 
 #include <unistd.h>
 
@@ -12,9 +12,10 @@
 #include <system_error>
 #include <thread>
 
-#include "app/batch_input.h"
-#include "app/batch_options.h"
-#include "app/batch_render.h"
+#include "cli/batch_input.h"
+#include "cli/batch_options.h"
+#include "cli/batch_render.h"
+#include "cli/message_line.h"
 
 namespace {
 
@@ -29,13 +30,6 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file)
     if (in.bad())
         return std::nullopt;
     return text;
-}
-
-std::string OneLine(std::string_view text)
-{
-    std::string line(text);
-    std::replace_if(line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-    return line;
 }
 
 // Standard error, one line per report. On a terminal a progress line stands below the reports and
