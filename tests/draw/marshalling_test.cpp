@@ -10,6 +10,7 @@
 #include "raster/host.h"
 #include "raster/tinctures.h"
 #include "stage/stage_view.h"
+#include "support/recording_host.h"
 
 namespace {
 
