@@ -5,10 +5,13 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -21,8 +24,8 @@
 #include "app/glyph.h"
 #include "app/import_dlg.h"
 #include "app/readme_form.h"
-#include "app/stage_widget.h"
 #include "app/set_timer_form.h"
+#include "app/stage_widget.h"
 #include "app/view_form.h"
 #include "draw/draw_commands.h"
 #include "draw/prepare_stage.h"
@@ -77,9 +80,18 @@ TVdlMainForm::TVdlMainForm(const std::string& dataFolder, QWidget* parent)
     setFont(windowFont);
     setGeometry(43, 227, 947, 612);
 
-    Stage = new TStageWidget(*state_, this);
-    Stage->resize(947, 612);
-    setCentralWidget(Stage);
+    // The layout has fixed places: a window smaller than it scrolls instead of cutting controls
+    // off, and a larger one gives the stage the room.
+    auto* scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    Stage = new TStageWidget(*state_, scroller);
+    Stage->setMinimumSize(kStageWidth, kStageBottom);
+    scroller->setWidget(Stage);
+    setCentralWidget(scroller);
+    setMinimumSize(480, 360);
+    StatusLine = new QLabel(this);
+    statusBar()->addWidget(StatusLine, 1);
     BuildPanel();
     BuildMenus();
 
@@ -171,6 +183,8 @@ void TVdlMainForm::OpenSurnameTable()
     if (const TableStatus grid = DBForm->OpenTable(path->string()); !grid.ok())
         ShowTableError(grid.error());
     table1_->SetChangeHandler([this] {
+        if (state_->showOnDataChange && ShowEmptyFilter())
+            return;
         DataSource1DataChange(*state_);
         RefreshStage();
     });
@@ -230,6 +244,7 @@ void TVdlMainForm::EnablePictureCommands()
         button->setEnabled(true);
     for (QAction* item : {Save1, Print1, Showmantling1})
         item->setEnabled(true);
+    UpdateStatusLine();
     RefreshStage();
 }
 

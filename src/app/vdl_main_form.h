@@ -131,6 +131,7 @@ public:
     QPushButton* Button4;
     QPushButton* Button5;
     QTimer* Timer1;
+    QLabel* StatusLine;
     QTimer* Timer2;
 
     QMenu* File1;
@@ -240,6 +241,11 @@ private:
     void FocusChanged(QWidget* old, QWidget* now);
     void RefreshStage();
     void FitPanelsToWidth();
+    // The status line after a draw or a move (see vdl_main_form_status.cpp).
+    QString RecordStatus();
+    void UpdateStatusLine();
+    // True, with the status line saying so, when the filters leave no record to show.
+    bool ShowEmptyFilter();
     QString DataPath(const char* name) const;
 
     std::unique_ptr<DrawingState> state_;
