@@ -1,12 +1,10 @@
 #include "cli/render_options.h"
 
-#include <algorithm>
-#include <cctype>
+#include "base/ascii_case.h"
 
 std::optional<OutputFormat> OutputFormatOf(const std::filesystem::path& file)
 {
-    std::string ext = file.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    const std::string ext = LowerAsciiText(file.extension().string());
     if (ext == ".bmp")
         return OutputFormat::Bmp;
     if (ext == ".png")

@@ -1,9 +1,6 @@
 #include "draw/draw_arms.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
-#include <string_view>
 
 #include "draw/drawing_state.h"
 #include "draw/interpret_blazon.h"
@@ -11,16 +8,9 @@
 #include "draw/prepare_stage.h"
 #include "draw/supporters.h"
 #include "interpret/surname_source.h"
+#include "interpret/text_routines.h"
 #include "raster/host.h"
 #include "raster/set_up_shield.h"
-
-static bool ContainsIgnoringCase(std::string_view text, std::string_view word)
-{
-    const auto lower = [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    };
-    return std::search(text.begin(), text.end(), word.begin(), word.end(), lower) != text.end();
-}
 
 static void ReturnToShieldView(DrawingState& s)
 {
@@ -59,9 +49,9 @@ void DrawArms(DrawingState& s)
     if (s.surname.size() > std::size_t(kMaxSurnameLength))
         s.surname.resize(std::size_t(kMaxSurnameLength));
 
-    if (ContainsIgnoringCase(blazon, "quarterly 1"))
+    if (FindText(blazon, "quarterly 1"))
         DrawQuartered(s, blazon);
-    else if (ContainsIgnoringCase(blazon, "impaling:"))
+    else if (FindText(blazon, "impaling:"))
         DrawImpaled(s, blazon);
     else
         InterpretBlazon(s, blazon);

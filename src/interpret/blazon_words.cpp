@@ -5,9 +5,7 @@
 
 std::string PrepareWord(std::string_view word)
 {
-    std::string prepared(word);
-    for (char& c : prepared)
-        c = LowerAscii(c);
+    std::string prepared = LowerAsciiText(word);
     const std::size_t n = prepared.size();
     if (n >= 2 && prepared[n - 1] == 's' && prepared[n - 2] != 's')
         prepared.pop_back();

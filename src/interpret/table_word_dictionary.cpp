@@ -22,9 +22,7 @@ std::optional<WordEntry> TableWordDictionary::Locate(std::string_view prefix)
 {
     if (prefix.empty() || !table_)
         return std::nullopt;
-    std::string key(prefix);
-    for (char& c : key)
-        c = LowerAscii(c);
+    const std::string key = LowerAsciiText(prefix);
     if (const auto known = answers_.find(key); known != answers_.end())
         return known->second;
 

@@ -11,12 +11,9 @@
 #include <string>
 #include <string_view>
 
-inline constexpr std::size_t kNoTextLimit = std::string::npos;
+#include "base/ascii_case.h"
 
-constexpr char LowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
+inline constexpr std::size_t kNoTextLimit = std::string::npos;
 
 // First position at or after `from` where pattern occurs in text, ignoring case. An empty
 // pattern occurs nowhere.

@@ -1,9 +1,6 @@
 #include "tables/table_schema.h"
 
-static char FoldCase(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+#include "base/ascii_case.h"
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 {
@@ -15,7 +12,7 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix)
     if (prefix.size() > text.size())
         return false;
     for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (FoldCase(text[i]) != FoldCase(prefix[i]))
+        if (LowerAscii(text[i]) != LowerAscii(prefix[i]))
             return false;
     }
     return true;

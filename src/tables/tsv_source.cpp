@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "base/ascii_case.h"
+
 namespace {
 
 constexpr std::size_t kMaxWordLength = 19;
@@ -93,10 +95,7 @@ TableResult<SourceRecords> ParseWordSource(std::string_view text, std::string_vi
             }
             record.emplace_back(number);
         }
-        std::string folded(word);
-        for (char& c : folded)
-            c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-        const auto [earlier, added] = places.emplace(folded, WordPlace{std::string(sourceName), lineNumber});
+        const auto [earlier, added] = places.emplace(LowerAsciiText(word), WordPlace{std::string(sourceName), lineNumber});
         if (!added) {
             const WordPlace& first = earlier->second;
             const std::string where = first.source == sourceName

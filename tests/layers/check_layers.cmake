@@ -2,16 +2,18 @@
 # outside the folders that may link Qt. Run: cmake -DSOURCE_DIR=<folder holding src/> -P <this>
 #
 # Each folder may include its own headers and those of the layers below it:
-# raster <- interpret <- charges <- draw <- stage <- cli, app; tables and docs stand beside.
+# raster <- interpret <- charges <- draw <- stage <- cli, app; tables and docs stand beside;
+# base (ASCII case folding) lies below them all.
 cmake_minimum_required(VERSION 3.25)
 
-set(allowed_raster raster)
-set(allowed_tables tables)
-set(allowed_interpret interpret raster tables)
+set(allowed_base base)
+set(allowed_raster raster base)
+set(allowed_tables tables base)
+set(allowed_interpret interpret raster tables base)
 set(allowed_charges charges ${allowed_interpret})
 set(allowed_draw draw ${allowed_charges})
 set(allowed_stage stage ${allowed_draw})
-set(allowed_docs docs tables)
+set(allowed_docs docs tables base)
 set(allowed_cli cli ${allowed_stage})
 set(allowed_app app cli docs ${allowed_stage})
 set(qt_folders cli app)

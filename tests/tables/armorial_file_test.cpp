@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/ascii_case.h"
+
 namespace {
 
 constexpr std::size_t kMaxSurname = 30;
@@ -29,17 +31,9 @@ struct Record {
     std::string blazon;
 };
 
-std::string Lower(std::string_view text)
-{
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
 bool Contains(std::string_view text, std::string_view pattern)
 {
-    return Lower(text).find(Lower(pattern)) != std::string::npos;
+    return LowerAsciiText(text).find(LowerAsciiText(pattern)) != std::string::npos;
 }
 
 // The words as the interpreter counts them: "." and "," removed, split at spaces.
@@ -173,7 +167,7 @@ std::optional<std::vector<std::string>> SplitQuartered(const std::string& text)
 std::optional<std::vector<std::string>> SplitImpaled(const std::string& text)
 {
     auto colons = Colons(text);
-    if (colons.size() != 1 || Lower(colons[0].label) != "impaling" || colons[0].labelStart < 2 ||
+    if (colons.size() != 1 || LowerAsciiText(colons[0].label) != "impaling" || colons[0].labelStart < 2 ||
         !ColonsFollowedBySpace(text, colons))
         return std::nullopt;
     return std::vector<std::string>{text.substr(0, colons[0].labelStart - 1), Part(text, colons, 0)};
@@ -192,7 +186,7 @@ bool OpensWithField(const std::string& blazon)
         "chequy", "per",     "quarterly", "barry", "paly",   "bendy",     "gyronny",
         "lozengy", "fusily", "chevronny"};
     auto words = Words(blazon);
-    return !words.empty() && fieldWords.count(Lower(words[0])) == 1;
+    return !words.empty() && fieldWords.count(LowerAsciiText(words[0])) == 1;
 }
 
 TEST(ArmorialFile, RecordsFitTheSurnameTable)
@@ -234,7 +228,7 @@ TEST(ArmorialFile, IdsNumberTheArmsOfOneSurnameFromZero)
     std::map<std::string, std::vector<int>> idsBySurname;
     std::string previous;
     for (const Record& r : Armorial()) {
-        std::string key = Lower(r.surname);
+        std::string key = LowerAsciiText(r.surname);
         EXPECT_LE(previous, key) << "line " << r.line << ": " << r.surname << " is out of order";
         previous = key;
         idsBySurname[key].push_back(r.id);

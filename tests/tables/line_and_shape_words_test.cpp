@@ -7,13 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "base/ascii_case.h"
 
 namespace {
 
@@ -23,13 +24,6 @@ struct Entry {
     int sub1 = 0;
     int sub2 = 0;
 };
-
-std::string Lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 std::vector<Entry> ReadWords()
 {
@@ -42,7 +36,7 @@ std::vector<Entry> ReadWords()
         std::istringstream fields(line);
         Entry e;
         fields >> e.word >> e.type >> e.sub1 >> e.sub2;
-        e.word = Lower(e.word);
+        e.word = LowerAsciiText(e.word);
         entries.push_back(e);
     }
     std::sort(entries.begin(), entries.end(),
@@ -53,7 +47,7 @@ std::vector<Entry> ReadWords()
 // The dictionary lookup of one blazon word, written from its rule.
 const Entry* Lookup(const std::vector<Entry>& entries, std::string word)
 {
-    word = Lower(word);
+    word = LowerAsciiText(word);
     if (word.size() >= 2 && word.back() == 's' && word[word.size() - 2] != 's')
         word.pop_back();
     for (const Entry& e : entries)
