@@ -1,11 +1,57 @@
-// ChargeState: the interpreter's state plus the charge groups. Each of the ten group slots is
-// to be one value type (its name, extension, count, kind, flags, placement) held here as an
-// array of kMaxGroups; the tables the shapes read while they paint (groupTincture, groupCount,
-// groupLine, groupSecondTincture) and the cotise fields stay in RasterState.
+// ChargeState: the interpreter's state plus what the charges own: the ten group slots, the
+// ordinary a group is laid on, the copy being placed and the placement list of the copies
+// painted so far, and the record of how the blazon was read (for explain). The tables the
+// shapes read while they paint (groupTincture, groupCount, groupLine, groupSecondTincture) and
+// the cotise fields stay in RasterState.
 #pragma once
 
+#include <array>
+#include <vector>
+
+#include "charges/charge_group.h"
 #include "interpret/interpret_state.h"
+
+// The placement list: the centres and scales of the last copies painted.
+inline constexpr int kPlacementSlots = 15;
+inline constexpr int kPlacementWrap = 13;
+
+// A committed group: its slot, and its tincture as read (painting may change the slot's).
+struct CommittedGroup {
+    int index = 0;
+    int groupTincture = -1;
+};
+
+// One copy painted, in painting order.
+struct PaintedCopy {
+    int group = 0;
+    int x = 0;
+    int y = 0;
+    float scale = 0;
+};
 
 struct ChargeState : InterpretState {
     explicit ChargeState(Host& host) : InterpretState(host) {}
-};
+
+    std::array<ChargeGroup, kMaxGroups> groups{};
+    int onOrdinary = 0;     // code of the ordinary that carries charges ("on a ...")
+    int thirdTincture = -1; // tincture of picture colour index 14; cleared by every commit
+    int pictureLoaded = 0;  // 1 while picbuf holds the picture of the group being arranged
+
+    // The copy about to be painted.
+    int placeX = 0;
+    int placeY = 0;
+    float placeScale = 0;
+    bool mirrorCharge = false;
+    bool bendwise = false;  // set while copies are laid on a bend: pictures follow it
+
+    // Placement list: slot placedCount is written next and wraps after slot 12.
+    std::array<int, kPlacementSlots> pictureX{};
+    std::array<int, kPlacementSlots> pictureY{};
+    std::array<float, kPlacementSlots> pictureScale{};
+    int placedCount = 0;
+    // Which group painted each entry; "charged with" uses only the entries of its group.
+    std::array<int, kPlacementSlots> placedGroup{};
+
+    // How the charges were read, for explain: cleared by every parse.
+    std::vector<CommittedGroup> committedGroups;
+    std::vector<PaintedCopy> paintedCopies;

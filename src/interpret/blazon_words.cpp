@@ -25,7 +25,12 @@ std::vector<std::string> SplitWords(std::string_view text, std::size_t maxWords,
         std::size_t end = text.find(' ', at);
         if (end == std::string_view::npos)
             end = text.size();
-        words.emplace_back(text.substr(at, std::min(end - at, maxLength)));
+        std::string_view word = text.substr(at, end - at);
+        // "Or, a bend gules; on a chief ...": the semicolon ends a phrase, not the tincture.
+        while (!word.empty() && (word.back() == ';' || word.back() == ':'))
+            word.remove_suffix(1);
+        if (!word.empty())
+            words.emplace_back(word.substr(0, maxLength));
         at = end;
     }
     return words;

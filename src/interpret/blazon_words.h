@@ -13,8 +13,9 @@ struct InterpretState;
 // (lions -> lion, cross stays cross), but "ermines" and "erminois" keep theirs.
 std::string PrepareWord(std::string_view word);
 
-// The words of text, split at spaces (runs of spaces make no empty words). Keeps at most
-// maxWords words of at most maxLength characters each; longer ones are cut.
+// The words of text, split at spaces (runs of spaces make no empty words). A semicolon or
+// colon at the end of a word is not part of it. Keeps at most maxWords words of at most
+// maxLength characters each; longer ones are cut.
 std::vector<std::string> SplitWords(std::string_view text, std::size_t maxWords, std::size_t maxLength);
 
 // Looks up word i of the drawing state's word table and stores its class and codes; a word

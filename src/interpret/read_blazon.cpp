@@ -50,6 +50,8 @@ std::optional<std::string> ReadBlazonWords(InterpretState& s, WordDictionary& di
         return std::nullopt;
 
     FillWordTable(s, dictionary, unpunctuated);
+    if (s.wordCount == 0)
+        return std::nullopt;  // nothing but semicolons and colons
     s.namedTinctureCount = 0;
     for (int i = 0; i < s.wordCount && s.namedTinctureCount < kMaxNamedTinctures; ++i) {
         const int code = s.wordSub1[std::size_t(i)];

@@ -2,6 +2,7 @@
 
 #include "raster/raster_state.h"
 #include "raster/line_styles.h"
+#include "raster/repeated_ordinaries.h"
 #include "raster/row_edges.h"
 #include "raster/shape_painting.h"
 
@@ -26,6 +27,8 @@ void DrawFess(RasterState& s)
         Stroke(s, 0, hh, W + 1, hh, C);
     else
         FillRectangle(s, 0, W + 1, hh - C / 2, hh + C / 2);
+    if (s.cotiseCount != 0)
+        DrawCotises(s);
 }
 
 void DrawBend(RasterState& s)
@@ -84,6 +87,8 @@ void DrawBendSinister(RasterState& s)
         return;
     }
     Stroke(s, W, 0, 0, H, C);
+    if (s.cotiseCount != 0)
+        DrawCotises(s);
 }
 
 void DrawPale(RasterState& s)

@@ -9,6 +9,7 @@ void DrawChief(RasterState& s)
     const int W = s.shieldWidth, H = s.shieldHeight;
     const int depth = H * 15 / 100;
     PushPictureDown(s, depth);
+    MovePlacedPicturesDown(s);
     if (LineOrModifier(s)) {
         const int y = s.fifthHeight / 2 - 19;
         Stroke(s, 0, y, W, y, depth + 30, 2);

@@ -6,6 +6,7 @@
 #include "raster/chief_shapes.h"
 #include "raster/cross_shapes.h"
 #include "raster/piece_shapes.h"
+#include "raster/repeated_ordinaries.h"
 #include "raster/pile_shape.h"
 #include "raster/raster_state.h"
 #include "raster/shape_painting.h"
@@ -38,6 +39,7 @@ void DrawPartition(RasterState& s, int fillMode)
     case kPartitionLabel: DrawLabel(s); break;
     case kPartitionBordure: DrawBordure(s); break;
     case kPartitionCanton: DrawCanton(s); break;
+    case kPartitionPallets: DrawPallets(s, RepeatedMode(fillMode == 1 ? 1 : 0)); break;
     case kPartitionBendlets: DrawBendlets(s); break;
     case kPartitionChequy: SetTincture(s, kChequy); break;
     case kPartitionPile: DrawPile(s); break;

@@ -28,3 +28,23 @@ void PushPictureDown(RasterState& s, int top)
             if (!s.shieldRegionBitmap.contains(x, y))
                 picture.setPixel(x, y, kTeal);
 }
+
+static void CutHeight(Bitmap& bitmap)
+{
+    const int height = bitmap.height() - int(bitmap.height() * 0.096);
+    bitmap.resize(bitmap.width(), height, kTeal);
+}
+
+void MovePlacedPicturesDown(RasterState& s)
+{
+    const int H = s.shieldHeight;
+    if (H <= 0)
+        return;
+    const int placed = std::min(s.pictureCount, kPlacedPictureSlots);
+    for (int i = 0; i < placed; ++i) {
+        PlacedPicture& picture = s.placedPictures[std::size_t(i)];
+        picture.pictureY = int((H - 50) * (double(picture.pictureY) / H * 100) * 0.01 + 50);
+        CutHeight(picture.pictureUnder);
+        CutHeight(picture.pictureImage);
+    }
+}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "raster/bitmap.h"
+#include "raster/placed_picture.h"
 #include "raster/region.h"
 #include "raster/stage.h"
 
@@ -19,6 +20,7 @@ class Host;
 inline constexpr int kMaxNamedTinctures = 10;
 inline constexpr int kMaxGroups = 10;
 inline constexpr int kColorbufSize = 240000;
+inline constexpr int kPlacedPictureSlots = 20;
 
 // Designed size and place of the image area Image1 on the window.
 inline constexpr int kImageLeft = 304;
@@ -110,4 +112,6 @@ struct RasterState {
     int captureY = 0;
     bool captureMirrored = false;
     int captureMirrorWidth = 0;
+    // The placed pictures: the charges painted so far, each kept to be moved and resized.
+    std::array<PlacedPicture, kPlacedPictureSlots> placedPictures{};
 };

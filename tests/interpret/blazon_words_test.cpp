@@ -25,4 +25,7 @@ TEST(SplitWords, SplitsAtSpacesAndKeepsToTheLimits)
     EXPECT_EQ(SplitWords("", 26, 19), Words{});
     EXPECT_EQ(SplitWords("a b c d", 3, 19), (Words{"a", "b", "c"}));
     EXPECT_EQ(SplitWords("abcdefghij xy", 26, 4), (Words{"abcd", "xy"}));
+    EXPECT_EQ(SplitWords("Or a bend gules; on a chief: ; x;:", 26, 19),
+              (Words{"Or", "a", "bend", "gules", "on", "a", "chief", "x"}));
+    EXPECT_EQ(SplitWords("gu;les", 26, 19), Words{"gu;les"});
 }

@@ -66,7 +66,7 @@ TEST_F(ReadBlazonTest, CollectsTheNamedTincturesInOrder)
         {"Or azure gules argent sable a lion vert", {0, 3, 2, 1, 4, 5}},
         {"Argent a saltier sinople", {1}}, // the synonym is not counted
         {"Chequy or and azure", {0, 3}},   // only codes 0 to 12 are collected
-        {"Or a bend gules; a chief azure", {0, 3}}, // a semicolon stays part of its word
+        {"Or a bend gules; a chief azure", {0, 2, 3}}, // a semicolon ends the phrase, not the word
         {"a lion rampant", {}},
         {"or or or or or or or or or or or or", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     };
@@ -80,6 +80,11 @@ TEST_F(ReadBlazonTest, NormalisesWithTheFirstThreeTinctures)
 {
     EXPECT_EQ(Read("Or, a bend gules, on a chief of the first three mullets of the second"),
               "Or a bend gules on a chief Or three mullets Gules");
+    // The semicolon stays in the text, but "gules;" is the word gules, the second tincture.
+    EXPECT_EQ(Read("Or, a bend gules; on a chief of the first three mullets of the second"),
+              "Or a bend gules; on a chief Or three mullets Gules");
+    EXPECT_EQ(s.words[3], "gules");
+    EXPECT_EQ(s.wordType[3], 1);
     EXPECT_EQ(Read("Argent, a saltier sinople"), "Argent a saltire vert");
     EXPECT_EQ(s.wordType[3], 1);
     EXPECT_EQ(s.wordSub1[3], 5);

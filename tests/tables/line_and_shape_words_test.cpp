@@ -125,4 +125,47 @@ TEST(LineAndShapeWords, TheCrossIsDrawnAsAnOrdinary)
     EXPECT_NE(cross->sub2, 0); // Sub2 0 would make the charge parser paint a picture
 }
 
+// The charge parser reads these words by their letters; a word the dictionary does not know
+// would make the group a picture charge, and a word caught by a longer entry would act as
+// that entry (an "as" read as a tincture, say).
+TEST(ChargeWords, TheParsersGrammarWordsAreNeutral)
+{
+    const std::vector<Entry> entries = ReadWords();
+    for (const char* word : {"a", "an", "and", "of", "the", "on", "between", "charged", "with", "in", "for",
+                             "difference", "as", "many", "like", "semee", "double", "nowed", "point", "points",
+                             "last", "conjoined", "lure", "jessant", "cotised", "cotises", "dexter", "within"}) {
+        const Entry* e = Lookup(entries, word);
+        ASSERT_NE(e, nullptr) << word;
+        EXPECT_EQ(e->type, 0) << word << " found as " << e->word;
+    }
+    for (const char* word : {"two", "four"}) {
+        const Entry* e = Lookup(entries, word);
+        ASSERT_NE(e, nullptr) << word;
+        EXPECT_EQ(e->type, 5) << word;
+    }
+}
+
+TEST(ChargeWords, RoundelsModifiersAndPartsReachTheirCodes)
+{
+    const std::vector<Entry> entries = ReadWords();
+    struct Coded {
+        const char* blazonWord;
+        int type, sub1, sub2;
+    };
+    const Coded cases[] = {
+        {"bezants", 10, 0, 0},  {"besant", 10, 0, 0},   {"plates", 10, 1, 0},  {"torteaux", 10, 2, 0},
+        {"torteau", 10, 2, 0},  {"hurts", 10, 3, 0},    {"pellets", 10, 4, 0}, {"ogresses", 10, 4, 0},
+        {"pommes", 10, 5, 0},   {"golpes", 10, 6, 0},   {"voided", 9, 98, 8},  {"fimbriated", 9, 98, 19},
+        {"pierced", 9, 14, 9},  {"armed", 16, 0, 0},    {"langued", 16, 0, 0}, {"attired", 16, 0, 0},
+        {"proper", 1, 20, 0},   {"bars", 14, 0, 0},     {"fret", 14, 0, 0},    {"base", 2, 17, 0},
+    };
+    for (const Coded& c : cases) {
+        const Entry* e = Lookup(entries, c.blazonWord);
+        ASSERT_NE(e, nullptr) << c.blazonWord;
+        EXPECT_EQ(e->type, c.type) << c.blazonWord << " found as " << e->word;
+        EXPECT_EQ(e->sub1, c.sub1) << c.blazonWord << " found as " << e->word;
+        EXPECT_EQ(e->sub2, c.sub2) << c.blazonWord << " found as " << e->word;
+    }
+}
+
 } // namespace

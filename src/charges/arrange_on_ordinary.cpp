@@ -1,0 +1,237 @@
+// ArrangeOnOrdinary: charges laid on an ordinary, or in its direction or area (in bend, in
+// chief, in base). The chief and the low position have rules of their own.
+#include "charges/arrangements.h"
+
+#include "charges/arrangement_tables.h"
+#include "charges/charge_copy.h"
+#include "charges/charge_state.h"
+#include "charges/repeated_names.h"
+#include "raster/draw_partition.h"
+#include "raster/repeated_ordinaries.h"
+
+namespace {
+
+// The code of the low position on the shield (in base); no shape is drawn for it.
+inline constexpr int kInBase = 17;
+
+struct Group {
+    int g;
+    int count;
+    bool inOrdinary;
+    const std::string& name;
+};
+
+Group Current(const ChargeState& s)
+{
+    const auto g = std::size_t(s.groupIndex);
+    return {s.groupIndex, s.groupCount[g], s.groups[g].groupInOrdinary, s.groups[g].groupName};
+}
+
+bool Charged(const ChargeState& s, int g) { return g >= 0 && s.groups[std::size_t(g)].groupCharged; }
+
+void PaintOne(ChargeState& s, Term x, Term y, float scale)
+{
+    PaintLayout(s, Spots(scale, {{x, y}}));
+}
+
+void OnFess(ChargeState& s, const Group& group)
+{
+    if (group.name == "bars") {
+        DrawBars(s, RepeatedMode::OnFess);
+        return;
+    }
+    if (IsPalletsName(group.name)) {
+        DrawPallets(s, RepeatedMode::OnFess);
+        return;
+    }
+    const float scale = group.inOrdinary ? 1.0f : 0.7f;
+    if (group.count == 1) {
+        PaintOne(s, F(2), F(2), scale);
+    } else if (group.count == 2) {
+        const bool mirrored = s.groupLine[std::size_t(group.g)] == kLineFirstMirrored;
+        PaintLayout(s, Spots(0, {{F(4), F(2)}, {R(4), F(2)}}), mirrored ? 0.7f : scale, true);
+    } else if (group.count >= 3) {
+        s.placeY = s.halfHeight;
+        DrawChargeRow(s, group.count, 0);
+    }
+}
+
+// A column of n copies down a pale, spaced like a row.
+void OnPale(ChargeState& s, int n)
+{
+    const int h = s.shieldHeight / (n + 1);
+    const int q = h / 4;
+    const int step = h + q / (n - 2) + n - 2;
+    s.placeScale = 1.1f - 0.1f * float(n);
+    s.placeX = s.halfWidth;
+    for (int i = 0; i < n; ++i) {
+        s.placeY = h - q + i * step;
+        DrawChargeCopy(s);
+    }
+}
+
+void OnSaltire(ChargeState& s, const Group& group)
+{
+    const float scale = group.g == 0 || group.inOrdinary ? 0.9f : 0.5f;
+    if (group.count == 5)
+        PaintOne(s, F(2), F(2), 0.9f);
+    if (group.count == 4 || group.count == 5)
+        PaintLayout(s, kOnSaltireFour, scale);
+    else if (const auto layout = FindLayout(kOnOrdinary, kPartitionSaltire, group.count))
+        PaintLayout(s, *layout);
+}
+
+void InChief(ChargeState& s, const Group& group)
+{
+    const int W = s.shieldWidth, H = s.shieldHeight;
+    const int n = group.count;
+    const int g = group.g;
+    // On a field divided per bend (or the like) the chief's charges stand to the right.
+    if (s.fieldDivision == 1) {
+        if (n == 1) {
+            PaintOne(s, R(4), F(4), 1.0f);
+            return;
+        }
+        if (n == 2) {
+            PaintLayout(s, Spots(1.0f, {{R(2) + 10, F(5)}, {R(5), F(2) - 10}}), 0, true);
+            return;
+        }
+    }
+    if (g == 0)
+        s.fieldDivision = 0;
+    if (s.fieldDivision == 0 && n == 1) {
+        PaintOne(s, F(2), F(4), 1.0f);
+        return;
+    }
+    int y = H / 4 - 15;
+    float scale = 0.6f;
+    const bool small = group.inOrdinary || Charged(s, g - 1) ||
+                       (s.groups[std::size_t(g)].groupBetween && Charged(s, g - 2));
+    if (small) {
+        y = (H / 5) / 2 - 8;
+        scale = 0.4f;
+    }
+    const bool plainChief = s.fieldDivision == 0 || s.lastDrawn == kPartitionChevronels ||
+                            s.lastDrawn == kPartitionChevron || s.lastDrawn == kPartitionFess;
+    if (plainChief && n == 2) {
+        const int pairY = H / 4 - 15 + (s.lastDrawn == kPartitionChevron ? 20 : 0);
+        s.placeScale = 1.0f;
+        s.placeY = pairY;
+        for (int i = 0; i < 2; ++i) {
+            s.placeX = (1 + 2 * i) * (W / 4);
+            DrawChargeCopy(s);
+        }
+        return;
+    }
+    if (plainChief) {
+        y = H / 4 - 15;
+        scale = n < 4 ? 0.8f : 0.5f;
+    }
+    if (s.lastDrawn == -1 && g == 0) {
+        y = H / 4;
+        scale = 1.0f - 0.1f * float(n);
+    }
+    if (group.name == "bars") {
+        DrawBars(s, RepeatedMode::InChief);
+        return;
+    }
+    if (IsPalletsName(group.name)) {
+        DrawPallets(s, RepeatedMode::InChief);
+        return;
+    }
+    if (s.fieldDivision == -1 && s.lastDrawn == -1 && g == 1)
+        y = (H / 5) / 2;
+    s.placeY = y;
+    if (n >= 3) {
+        DrawChargeRow(s, n, scale);
+        return;
+    }
+    const int c = W / (n + 1);
+    s.placeScale = scale;
+    const int line = s.groupLine[std::size_t(g)];
+    for (int i = 0; i < n; ++i) {
+        s.placeX = (i + 1) * c;
+        s.mirrorCharge = n == 2 && ((i == 0 && line == kLineFirstMirrored) || (i == 1 && line == kLineSecondMirrored));
+        DrawChargeCopy(s);
+        s.mirrorCharge = false;
+    }
+}
+
+void InBase(ChargeState& s, const Group& group)
+{
+    const int W = s.shieldWidth, H = s.shieldHeight;
+    const int n = group.count;
+    if (s.lastDrawn == kPartitionBend) {
+        PaintOne(s, F(4) + 10, R(3), 1.0f);
+        return;
+    }
+    int y = H - H / 4 + 15;
+    if (s.fieldDivision == 0 || s.fieldDivision == 4)
+        y -= 10;
+    if (s.lastDrawn == -1 && group.g == 0)
+        y = H - H / 3;
+    s.placeY = y;
+    if (n == 1) {
+        s.placeScale = 0.9f;
+        s.placeX = W / 2;
+        DrawChargeCopy(s);
+    } else if (n == 2) {
+        s.placeScale = 1.0f;
+        for (int i = 0; i < 2; ++i) {
+            s.placeX = W / 4 + i * 2 * (W / 4);
+            DrawChargeCopy(s);
+        }
+    } else if (n >= 3) {
+        DrawChargeRow(s, n, 0);
+    }
+}
+
+void Arrange(ChargeState& s, const Group& group)
+{
+    const int code = s.partition;
+    switch (code) {
+    case kPartitionFess:
+        OnFess(s, group);
+        return;
+    case kPartitionBend:
+        if (group.count == 1) {
+            PaintOne(s, F(2), F(2), group.inOrdinary ? 1.0f : 0.75f);
+            return;
+        }
+        break;
+    case kPartitionPale:
+        if (group.count >= 3) {
+            OnPale(s, group.count);
+            return;
+        }
+        break;
+    case kPartitionChevron:
+        if (group.count == 2) {
+            PaintLayout(s, *FindLayout(kOnOrdinary, kPartitionChevron, 2), 0, true);
+            return;
+        }
+        break;
+    case kPartitionSaltire:
+        OnSaltire(s, group);
+        return;
+    case kPartitionChief:
+        InChief(s, group);
+        return;
+    case kInBase:
+        InBase(s, group);
+        return;
+    default:
+        break;
+    }
+    if (const auto layout = FindLayout(kOnOrdinary, code, group.count))
+        PaintLayout(s, *layout);
+}
+
+} // namespace
+
+void ArrangeOnOrdinary(ChargeState& s)
+{
+    s.bendwise = s.partition == kPartitionBend;
+    Arrange(s, Current(s));
+    s.bendwise = false;
+}

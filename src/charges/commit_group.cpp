@@ -1,0 +1,178 @@
+#include "charges/commit_group.h"
+
+#include <algorithm>
+#include <array>
+
+#include "charges/arrangement_tables.h"
+#include "charges/arrangements.h"
+#include "charges/charge_copy.h"
+#include "charges/charge_state.h"
+#include "charges/repeated_names.h"
+#include "raster/draw_partition.h"
+#include "raster/repeated_ordinaries.h"
+
+namespace {
+
+// Charges "charged with" charges: one copy on each copy of the group before, at half its
+// size. The copies are found in the placement list by the group that painted them, so a list
+// that wrapped, or a group that painted fewer copies than its count, gives only real copies.
+void PaintOnPreviousCopies(ChargeState& s)
+{
+    const int previous = s.groupIndex - 1;
+    const int wanted = std::min(s.groupCount[std::size_t(previous)], kPlacementWrap);
+    std::array<int, kPlacementWrap> entries{};
+    int found = 0;
+    int at = s.placedCount;
+    for (int k = 0; k < kPlacementWrap && found < wanted; ++k) {
+        at = at == 0 ? kPlacementWrap - 1 : at - 1;
+        if (s.placedGroup[std::size_t(at)] == previous)
+            entries[std::size_t(found++)] = at;
+    }
+    for (int i = found - 1; i >= 0; --i) {
+        const auto entry = std::size_t(entries[std::size_t(i)]);
+        s.placeX = s.pictureX[entry];
+        s.placeY = s.pictureY[entry];
+        s.placeScale = 0.5f * s.pictureScale[entry];
+        DrawChargeCopy(s);
+    }
+}
+
+// One free charge in the centre: large, smaller when the text says "in chief" or "an orle",
+// and of common size when the next group stands around it.
+void ArrangeSingle(ChargeState& s)
+{
+    const int g = s.groupIndex;
+    const bool nextBetween = g + 1 < kMaxGroups && s.groups[std::size_t(g + 1)].groupBetween;
+    float scale = 2.4f;
+    if (nextBetween) {
+        scale = 1.0f;
+    } else {
+        if (s.inChief)
+            scale = 1.5f;
+        if (s.orleMode != 0)
+            scale = 2.0f;
+    }
+    PaintLayout(s, kSingle, scale);
+    s.inChief = 0;
+}
+
+void ArrangePair(ChargeState& s)
+{
+    Layout layout = kPair;
+    if (s.lastDrawn == kPartitionBend || s.lastDrawn == kPartitionBendlets)
+        layout = kPairAfterBend;
+    else if (s.lastDrawn == kPartitionFess)
+        layout = kPairAfterFess;
+    if (s.groupLine[std::size_t(s.groupIndex)] == kLineFirstMirrored)
+        layout.at[0].x = F(4);
+    PaintLayout(s, layout, 0, true);
+}
+
+void ArrangeFree(ChargeState& s)
+{
+    switch (s.groupCount[std::size_t(s.groupIndex)]) {
+    case 1: ArrangeSingle(s); break;
+    case 2: ArrangePair(s); break;
+    case 3: ArrangeByCount(s); break;
+    case 4:
+        if (s.lastDrawn == kPartitionSaltire) {
+            s.partition = kPartitionSaltire;
+            ArrangeBetween(s);
+        } else {
+            PaintLayout(s, kFour, s.lastDrawn == kPartitionCross ? 0.8f : 0);
+        }
+        break;
+    default: break;  // other counts have no free arrangement
+    }
+}
+
+void Arrange(ChargeState& s)
+{
+    const int g = s.groupIndex;
+    const ChargeGroup& group = s.groups[std::size_t(g)];
+    if (s.orleMode == 2) {
+        ArrangeInOrle(s);
+        return;
+    }
+    // Pallets are named by an ordinary word but painted as a repeated ordinary, which
+    // stands on, between or apart from the ordinaries drawn before.
+    const bool ordinary = group.groupKind == kKindOrdinary && !IsPalletsName(group.groupName);
+    if (ordinary || group.groupInOrdinary) {
+        if (group.groupInOrdinary) {
+            s.partition = group.groupInOrdinaryCode;
+            ArrangeOnOrdinary(s);
+        } else {
+            DrawPartition(s, 0);
+        }
+        return;
+    }
+    if (group.groupBetween && g == 1) {
+        ArrangeBetween(s);
+        return;
+    }
+    if (g > 1) {
+        bool onCharged = false;
+        for (int back = 1; back <= 3 && g - back >= 0; ++back)
+            onCharged = onCharged || s.groups[std::size_t(g - back)].groupCharged;
+        if (onCharged) {
+            s.partition = s.onOrdinary;
+            ArrangeOnOrdinary(s);
+        } else if (s.groups[std::size_t(g - 1)].groupInOrdinary) {
+            ArrangeOnOrdinary(s);
+        }
+        return;  // a later group that neither lies on an ordinary nor follows one in it
+    }
+    if (g == 1 && s.groups[0].groupCharged) {
+        ArrangeOnOrdinary(s);
+        return;
+    }
+    if (group.groupName == "bars") {
+        DrawBars(s, RepeatedMode::Free);
+    } else if (IsPalletsName(group.groupName)) {
+        DrawPallets(s, RepeatedMode::Free);
+    } else if (group.groupName == "fret") {
+        DrawFret(s);
+    } else {
+        ArrangeFree(s);
+    }
+}
+
+} // namespace
+
+void CommitGroup(ChargeState& s)
+{
+    const int g = s.groupIndex;
+    if (g < 0 || g >= kMaxGroups)
+        return;
+    std::fill(s.counterBits.begin(), s.counterBits.end(), false);
+    const auto slot = std::size_t(g);
+    if (s.groupCount[slot] == 0) {
+        s.groupTincture[slot] = -1;
+        --s.wordPos;
+        return;
+    }
+    s.committedGroups.push_back({g, s.groupTincture[slot]});
+    if (s.groups[slot].groupOnPrevious && g > 0 && s.groups[slot - 1].groupKind != kKindOrdinary)
+        PaintOnPreviousCopies(s);
+    else if (s.groupLine[slot] == kLineSemee)
+        ArrangeSemee(s);
+    else
+        ArrangeGroup(s);
+    s.ordinaryModifier = 0;
+    s.crossModifier = 0;
+    ++s.groupIndex;
+    --s.wordPos;
+    s.thirdTincture = -1;
+}
+
+void ArrangeGroup(ChargeState& s)
+{
+    s.partitionLine = s.groupLine[std::size_t(s.groupIndex)];
+    s.mirrorCharge = false;
+    s.pictureLoaded = 0;
+    // Nothing the arrangement calls reads the word table; wordPos is kept aside all the same.
+    const int wordPos = s.wordPos;
+    s.wordPos = 0;
+    Arrange(s);
+    s.wordPos = wordPos;
+}

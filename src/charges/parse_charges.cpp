@@ -1,0 +1,733 @@
+#include "charges/parse_charges.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "charges/charge_copy.h"
+#include "charges/charge_state.h"
+#include "charges/commit_group.h"
+#include "interpret/text_routines.h"
+#include "interpret/word_dictionary.h"
+#include "raster/draw_partition.h"
+#include "raster/repeated_ordinaries.h"
+#include "raster/tinctures.h"
+
+namespace {
+
+inline constexpr int kModifierWord = 9;
+inline constexpr int kRoundelWord = 10;
+inline constexpr int kPictureLetterWord = 8;
+inline constexpr int kPartWord = 16;
+inline constexpr int kPartChangesPicture = 99;
+inline constexpr int kVoidedModifier = 8;
+inline constexpr int kCrossModifier = 9;
+inline constexpr int kFimbriatedModifier = 19;
+inline constexpr int kWholePictureName = 8;
+inline constexpr int kHeadWord = 9;
+inline constexpr std::size_t kMaxRows = 6;
+
+bool IsChargeWord(int type)
+{
+    return type == kKindBeast || type == kKindBird || type == kKindPlant || type == kKindPicture ||
+           type == kKindObject;
+}
+
+// Whether the parse goes on with the next word or is over.
+enum class Step { Next, Stop };
+
+class ChargeParser {
+public:
+    explicit ChargeParser(ChargeState& s) : s(s) {}
+
+    void Run()
+    {
+        while (s.wordPos < s.wordCount) {
+            if (s.groupIndex >= kMaxGroups)
+                return;
+            if (Type(0) == kNotInDictionary)
+                Group().groupKind = kKindPicture;
+            if (ApplyRules() == Step::Stop)
+                return;
+        }
+    }
+
+private:
+    ChargeState& s;
+    int modifierKey = -1;  // set by the last charge or ordinary word: its modifiers share it
+
+    // --- The word table, read relative to wordPos; beyond the table a word is empty. ---
+    bool Inside(int at) const { return at >= 0 && at < kMaxWords; }
+    const std::string& Word(int offset) const
+    {
+        static const std::string empty;
+        const int at = s.wordPos + offset;
+        return Inside(at) ? s.words[std::size_t(at)] : empty;
+    }
+    int TypeAt(int at) const { return Inside(at) ? s.wordType[std::size_t(at)] : kNotInDictionary; }
+    int Sub1At(int at) const { return Inside(at) ? s.wordSub1[std::size_t(at)] : 0; }
+    int Sub2At(int at) const { return Inside(at) ? s.wordSub2[std::size_t(at)] : 0; }
+    int Type(int offset) const { return TypeAt(s.wordPos + offset); }
+    int Sub1(int offset) const { return Sub1At(s.wordPos + offset); }
+    int Sub2(int offset) const { return Sub2At(s.wordPos + offset); }
+    bool Is(int offset, std::string_view text) const { return Word(offset) == text; }
+    bool IsTincture(int offset) const { return Type(offset) == kTinctureWord; }
+    bool IsNumber(int offset) const { return Type(offset) == kNumberWord; }
+    bool HasNext() const { return s.wordPos + 1 < s.wordCount; }
+    bool AtEnd() const { return s.wordPos >= s.wordCount; }
+    // The first tincture word after wordPos, or -1.
+    int FindTinctureAfter(int from) const
+    {
+        for (int i = from + 1; i < s.wordCount; ++i)
+            if (TypeAt(i) == kTinctureWord)
+                return i;
+        return -1;
+    }
+
+    // --- The group being read. ---
+    int g() const { return s.groupIndex; }
+    ChargeGroup& Group() { return s.groups[std::size_t(g())]; }
+    ChargeGroup* Previous() { return g() > 0 ? &s.groups[std::size_t(g() - 1)] : nullptr; }
+    int& Tincture() { return s.groupTincture[std::size_t(g())]; }
+    int& Count() { return s.groupCount[std::size_t(g())]; }
+    int& Line() { return s.groupLine[std::size_t(g())]; }
+    int& SecondTincture() { return s.groupSecondTincture[std::size_t(g())]; }
+    // "between" marks the group after this one; the tenth group has none after it.
+    void MarkNextBetween()
+    {
+        if (g() + 1 < kMaxGroups)
+            s.groups[std::size_t(g() + 1)].groupBetween = true;
+    }
+    // Commits the group; false when the ten slots are used up and the parse must end.
+    bool Commit()
+    {
+        CommitGroup(s);
+        return s.groupIndex < kMaxGroups;
+    }
+
+    Step ApplyRules()
+    {
+        // 1
+        if (Is(0, "charged") && Is(1, "with")) {
+            if (ChargeGroup* previous = Previous()) {
+                Group().groupOnPrevious = true;
+                if (previous->groupKind == kKindOrdinary)
+                    previous->groupCharged = true;
+            }
+            s.pictureLoaded = 0;
+            s.wordPos += 2;
+            return Step::Next;
+        }
+        // 2
+        if (Is(0, "semee")) {
+            Line() = kLineSemee;
+            Count() = 1;
+            s.wordPos += 2;
+            return Step::Next;
+        }
+        // 3
+        if (Is(0, "double") && Is(1, "nowed")) {
+            AppendName(Group(), "dn");
+            s.wordPos += 2;
+            return Step::Next;
+        }
+        // 4, 5
+        if (Is(0, "with") && (Is(1, "four") || Is(1, "two")) && Is(2, "towers")) {
+            AppendName(Group(), Is(1, "four") ? "4" : "2");
+            s.wordPos += 3;
+            return Step::Next;
+        }
+        // 6
+        if (Is(0, "like")) {
+            if (const ChargeGroup* previous = Previous()) {
+                Group().groupKind = previous->groupKind;
+                Group().groupName = previous->groupName;
+            }
+            s.wordPos += 2;
+            return Step::Next;
+        }
+        // 7
+        if (Is(0, "of") && Is(1, "the") && Is(2, "last"))
+            return OfTheLast();
+        // 8
+        if (Is(0, "on"))
+            return On();
+        // 9
+        if (Is(0, "a") || Is(0, "an"))
+            return Article();
+        // 10
+        if (IsNumber(0) || (Is(0, "as") && Is(1, "many")))
+            return CountWord();
+        // 11
+        if (Type(0) == kModifierWord && Sub2(0) == kVoidedModifier)
+            s.ordinaryModifier = 1;
+        // 12
+        if (Type(0) == kModifierWord && Sub2(0) == kFimbriatedModifier) {
+            s.ordinaryModifier = 2;
+            ++s.wordPos;
+            if (IsTincture(0)) {
+                SecondTincture() = Sub1(0);
+                ++s.wordPos;
+                return Step::Next;
+            }
+        }
+        // 13
+        if (Type(0) == kLineWord)
+            Line() = Sub1(0);
+        // 14
+        if (Type(0) == kPictureLetterWord && Sub1(0) < 99) {
+            SetName(Group(), Word(0).substr(0, 1));
+            ++s.wordPos;
+            return Step::Next;
+        }
+        // 15
+        if (Type(0) == kKindPicture && Sub1(0) == kWholePictureName && Type(1) == kKindPlant) {
+            SetName(Group(), Word(0));
+            Group().groupKind = kKindPicture;
+        }
+        // 16
+        if (Type(0) == kPartitionWord)
+            return Ordinary();
+        // 17
+        if (IsChargeWord(Type(0)))
+            return ChargeWord();
+        return Rules18To20();
+    }
+
+    Step Rules18To20()
+    {
+        if (IsCotiseWord())
+            return Cotises();
+        if (IsTincture(0) || Type(0) == kRoundelWord || Is(0, "between"))
+            return TinctureWord();
+        ++s.wordPos;
+        return Step::Next;
+    }
+
+    bool IsCotiseWord() const
+    {
+        return FindText(Word(0), "cotise") || (Is(0, "double") && FindText(Word(1), "cotise"));
+    }
+
+    Step OfTheLast()
+    {
+        int at = s.wordPos;
+        while (at > 0 && TypeAt(at) != kTinctureWord)
+            --at;
+        Tincture() = Sub1At(at);
+        s.wordPos += 3;
+        if (AtEnd()) {
+            Commit();
+            return Step::Next;
+        }
+        --s.wordPos;
+        return TinctureTail();
+    }
+
+    Step On()
+    {
+        if (Count() != 0) {
+            if (Tincture() < 0) {
+                --s.wordPos;
+                return Lookahead();
+            }
+            if (!Commit())
+                return Step::Stop;
+        }
+        Group().groupCharged = true;
+        ++s.wordPos;
+        return Step::Next;
+    }
+
+    Step Article()
+    {
+        if (Count() == 0) {
+            Count() = 1;
+            ++s.wordPos;
+            return Step::Next;
+        }
+        if (Tincture() > -1) {
+            if (!Commit())
+                return Step::Stop;
+            Count() = 1;
+            s.wordPos += 2;
+            return Step::Next;
+        }
+        --s.wordPos;
+        return Lookahead();
+    }
+
+    Step CountWord()
+    {
+        if (Count() != 0 && !IsNumber(1)) {
+            --s.wordPos;
+            if (Tincture() > -1)
+                return Commit() ? Step::Next : Step::Stop;
+            return Lookahead();
+        }
+        if (Count() != 0) {
+            const int at = FindTinctureAfter(s.wordPos);
+            if (at >= 0)
+                Tincture() = Sub1At(at);
+            ReadAndPaintRows();
+            ++s.wordPos;
+            return Step::Next;
+        }
+        if (Is(0, "as")) {
+            Count() = AsMany();
+            s.wordPos += 2;
+            return Step::Next;
+        }
+        Count() = Sub1(0);
+        ++s.wordPos;
+        return Step::Next;
+    }
+
+    // "as many": the count of the nearest earlier group of more than one, else the pieces of
+    // the field. With neither, one copy is drawn rather than the group silently dropped.
+    int AsMany() const
+    {
+        for (int i = g() - 1; i >= 0; --i)
+            if (s.groupCount[std::size_t(i)] > 1)
+                return s.groupCount[std::size_t(i)];
+        return s.pieceCount > 1 ? s.pieceCount : 1;
+    }
+
+    // Rows given explicitly ("3 2 and 1"): read the row lengths from wordPos and paint the
+    // group row by row. At most six rows are read; the rest of a longer list is skipped.
+    void ReadAndPaintRows()
+    {
+        std::vector<int> rows;
+        int at = s.wordPos;
+        while (at < s.wordCount && s.words[std::size_t(at)] != "and" && rows.size() < kMaxRows) {
+            if (TypeAt(at) == kNumberWord)
+                rows.push_back(Sub1At(at));
+            ++at;
+        }
+        if (at < s.wordCount && s.words[std::size_t(at)] == "and" && TypeAt(at + 1) == kNumberWord &&
+            rows.size() < kMaxRows) {
+            rows.push_back(Sub1At(at + 1));
+            at += 2;
+        }
+        s.wordPos = at;
+        PaintRows(s, rows);
+    }
+
+    Step Ordinary()
+    {
+        const int code = Sub1(0);
+        if (code == kPartitionOrle && Is(1, "of")) {
+            s.orleMode = 2;
+            s.wordPos += 2;
+            if (IsNumber(0)) {
+                Count() = Sub1(0);
+                ++s.wordPos;
+            } else {
+                Count() = 8;
+            }
+            return Step::Next;
+        }
+        if (code == kPartitionLabel) {
+            Group().groupKind = kKindOrdinary;
+            AppendName(Group(), Word(0));
+            Line() = Sub1(2);
+            s.partition = kPartitionLabel;
+            s.wordPos += 4;
+            return Step::Next;
+        }
+        if (code == kPartitionPile && Is(1, "in") && Is(2, "point")) {
+            Group().groupKind = kKindOrdinary;
+            AppendName(Group(), Word(0));
+            s.partition = kPartitionPile;
+            Line() = kLineInPoint;
+            s.wordPos += 3;
+            return Step::Next;
+        }
+        if (Is(-1, "in"))
+            return InOrdinary(code);
+        return NamedOrdinary(code);
+    }
+
+    // *in bend*, *in chief*: the group is arranged in the ordinary's direction or area.
+    Step InOrdinary(int code)
+    {
+        if (Is(-2, "and") && Group().groupKind != kKindNone) {
+            if (Tincture() > -1) {
+                if (!Commit())
+                    return Step::Stop;
+            } else {
+                --s.wordPos;
+                return Lookahead();
+            }
+        }
+        Group().groupInOrdinary = true;
+        Group().groupInOrdinaryCode = code;
+        return Rules18To20();
+    }
+
+    Step NamedOrdinary(int code)
+    {
+        modifierKey = code;
+        ChargeGroup& group = Group();
+        const bool pictured = code > kPartitionPale && code < kPartitionQuarterly;
+        group.groupKind = pictured && (Is(1, "couped") || Count() > 1) ? kKindPicture : kKindOrdinary;
+        AppendName(group, Word(0));
+        if (code != kPartitionCross && code != kPartitionPallets && group.groupKind != kKindPicture) {
+            s.partition = code;
+            s.lastDrawn = code;
+            s.fieldDivision = -1;
+        }
+        if (group.groupCharged)
+            s.onOrdinary = code;
+        if (code == kPartitionBend && Type(1) == kPartitionWord && Sub1(1) == kPartitionBendSinister) {
+            group.groupKind = kKindOrdinary;
+            s.partition = kPartitionBendSinister;
+            ++s.wordPos;
+            SetName(group, Word(0));
+        }
+        if (code == kPartitionCross) {
+            if (Sub2(0) == 0 || Type(-1) == kPictureLetterWord)
+                group.groupKind = kKindPicture;
+            if (Type(1) == kModifierWord && (Sub1(1) == kPartitionCross || Sub1(1) == 99 || Sub2(1) == kCrossModifier)) {
+                if (Sub2(1) == kCrossModifier) {
+                    s.crossModifier = 1;
+                    s.partition = kPartitionCross;
+                    ++s.wordPos;
+                    return Step::Next;
+                }
+                group.groupKind = kKindPicture;
+                while (Type(1) == kModifierWord && Sub1(1) == kPartitionCross) {
+                    AppendExtension(group, Sub2(1));
+                    ++s.wordPos;
+                    if (Is(1, "and") && Type(2) == kModifierWord && Sub1(2) == kPartitionCross)
+                        ++s.wordPos;
+                }
+            }
+        }
+        if (group.groupKind == kKindOrdinary && code == kPartitionCross)
+            s.partition = kPartitionCross;
+        ++s.wordPos;
+        return Step::Next;
+    }
+
+    Step ChargeWord()
+    {
+        const int type = Type(0);
+        modifierKey = type;
+        ChargeGroup& group = Group();
+        if (SameText(Word(0), "wings")) {
+            if (SameText(Word(-1), "two"))
+                Count() = 1;
+            group.groupKind = type;
+            AppendName(group, "wing");
+            if (Is(1, "conjoined")) {
+                AppendName(group, "c");
+                s.wordPos += 2;
+                if (Is(0, "in") && Is(1, "lure")) {
+                    AppendName(group, "l");
+                    s.wordPos += 2;
+                }
+                return Step::Next;
+            }
+            // The words after the wings are their modifiers or their tincture, never more of
+            // their name: "two wings argent" is named "wing".
+            return Modifiers();
+        }
+        if (FindText(Word(0), "mullet") && Is(1, "of") && IsNumber(2)) {
+            group.groupKind = type;
+            SetName(group, "mullet" + std::to_string(Sub1(2)));
+            s.wordPos += 3;
+            return Modifiers();
+        }
+        if (Sub1(0) != kHeadWord) {
+            group.groupKind = type;
+            if (Sub1(0) == kWholePictureName)
+                SetName(group, Word(0));
+            else
+                AppendName(group, Word(0));
+        }
+        if (Is(0, "stump"))
+            return Stump();
+        if (type == kKindPicture && Sub1(0) == kHeadWord) {
+            if (FindText(Word(1), "jessant")) {
+                SetName(group, "leoplis");
+                ++s.wordPos;
+                return Step::Next;
+            }
+            group.groupExtension = "hd";
+        }
+        return Modifiers();
+    }
+
+    // A tree stump: its modifiers lead to its tincture, which ends the group.
+    Step Stump()
+    {
+        int at = s.wordPos + 1;
+        for (; at < s.wordCount; ++at) {
+            if (TypeAt(at) == kTinctureWord) {
+                Tincture() = Sub1At(at);
+                break;
+            }
+            if (TypeAt(at) == kModifierWord && Sub1At(at) == kKindPlant)
+                AppendExtension(Group(), Sub2At(at));
+        }
+        s.wordPos = at;
+        return Commit() ? Step::Next : Step::Stop;
+    }
+
+    // Reads the modifier words that follow; true when there was one. wordPos ends on the last.
+    bool ReadModifiers()
+    {
+        bool read = false;
+        while (Type(1) == kModifierWord && Sub1(1) == modifierKey) {
+            AppendExtension(Group(), Sub2(1));
+            ++s.wordPos;
+            read = true;
+            if (Is(1, "and") && Type(2) == kModifierWord)
+                ++s.wordPos;
+        }
+        return read;
+    }
+
+    Step Modifiers()
+    {
+        if (ReadModifiers())
+            return Step::Next;
+        return Rules18To20();
+    }
+
+    Step Cotises()
+    {
+        if (Tincture() > -1) {
+            if (!Commit())
+                return Step::Stop;
+            ++s.wordPos;  // the commit stepped back; the cotise word is still the one read
+        } else if (Group().groupKind != kKindNone) {
+            --s.wordPos;
+            return Lookahead();
+        }
+        s.cotiseCount = 1;
+        if (Is(0, "double")) {
+            s.cotiseCount = 2;
+            s.wordPos += 2;
+        } else {
+            ++s.wordPos;
+        }
+        if (Type(0) == kLineWord) {
+            s.cotiseLine = Sub1(0);
+            ++s.wordPos;
+        }
+        if (IsTincture(0)) {
+            s.cotiseTincture = Sub1(0);
+            ++s.wordPos;
+        } else if (g() > 0) {
+            s.cotiseTincture = s.groupTincture[std::size_t(g() - 1)];
+        }
+        CotisedOrdinary();
+        if (Is(0, "between")) {
+            Group().groupBetween = true;
+            ++s.wordPos;
+        }
+        DrawCotises(s);
+        return Step::Next;
+    }
+
+    // The cotises go with the ordinary the group before them was arranged in; otherwise
+    // `partition` still holds the code of the ordinary named last, the cotised one.
+    void CotisedOrdinary()
+    {
+        if (const ChargeGroup* previous = Previous(); previous && previous->groupInOrdinaryCode != 0)
+            s.partition = previous->groupInOrdinaryCode;
+    }
+
+    Step TinctureWord()
+    {
+        if (IsTincture(0) && Tincture() > -1)
+            return Commit() ? Step::Next : Step::Stop;
+        Tincture() = 0;
+        if (Is(0, "between") && !IsTincture(0) && Type(0) != kRoundelWord) {
+            MarkNextBetween();
+            return Lookahead();
+        }
+        if (Type(0) == kRoundelWord) {
+            if (s.namedTinctures[1] == 0)
+                s.namedTinctures[1] = Sub1(0);
+            Group().groupKind = kKindRoundel;
+            AppendName(Group(), Word(0));
+        }
+        Tincture() = Sub1(0);
+        return TinctureTail();
+    }
+
+    Step TinctureTail()
+    {
+        // T1: a part word names the part's tincture.
+        if (HasNext() && Type(1) == kPartWord) {
+            const int part = s.wordPos + 1;
+            const bool changesPicture = Sub1At(part) == kPartChangesPicture;
+            if (changesPicture) {
+                std::string& name = Group().groupName;
+                if (!name.empty() && name.back() == 's')
+                    name.pop_back();
+                AppendName(Group(), s.words[std::size_t(part)].substr(0, 1));
+            }
+            const int at = FindTinctureAfter(part);
+            if (at >= 0) {
+                (changesPicture ? s.thirdTincture : SecondTincture()) = Sub1At(at);
+                s.wordPos = at;
+            } else {
+                s.wordPos = s.wordCount;
+            }
+        }
+        // T2: modifiers after the tincture, then the second tincture.
+        if (HasNext() && Type(1) == kModifierWord && Sub1(1) == modifierKey) {
+            ReadModifiers();
+            const int at = FindTinctureAfter(s.wordPos);
+            if (at >= 0) {
+                SecondTincture() = Sub1At(at);
+                s.wordPos = at;
+            } else {
+                s.wordPos = s.wordCount;
+            }
+        }
+        // T3
+        ++s.wordPos;
+        if (AtEnd()) {
+            Commit();
+            return Step::Stop;
+        }
+        // T4
+        if (Type(0) == kModifierWord && Sub2(0) == kFimbriatedModifier) {
+            s.ordinaryModifier = 2;
+            ++s.wordPos;
+            if (IsTincture(0)) {
+                SecondTincture() = Sub1(0);
+                ++s.wordPos;
+            }
+        }
+        // T5: chequy and vaire take the two tinctures after them.
+        if ((Tincture() == kChequy || Tincture() == kVaire) && IsTincture(0)) {
+            s.fieldTinctures[0] = Sub1(0);
+            s.wordPos += 2;
+            if (IsTincture(0)) {
+                s.fieldTinctures[1] = Sub1(0);
+                ++s.wordPos;
+            }
+        }
+        // T6: a strewn tincture.
+        if (IsTincture(0) && Sub1(0) >= kGuttee && Sub1(0) <= kCrusilly) {
+            s.fieldTinctures[0] = Tincture();
+            if (Sub1(0) == kBezantee) {
+                s.fieldTinctures[1] = kOr;
+                Tincture() = kBezantee;
+                ++s.wordPos;
+            } else {
+                s.fieldTinctures[1] = Sub1(1);
+                Tincture() = Sub1(0);
+                s.wordPos += 2;
+            }
+        }
+        // T7: rows given after the tincture.
+        if (IsNumber(0) && (IsNumber(1) || Is(1, "and"))) {
+            if (s.wordPos < s.wordCount)
+                ReadAndPaintRows();
+            return AtEnd() ? Step::Stop : Step::Next;
+        }
+        // T8
+        if (Is(0, "between")) {
+            MarkNextBetween();
+            ++s.wordPos;
+        }
+        // T9: cotises of the ordinary just read.
+        if (IsCotiseWord())
+            return TailCotises();
+        return Difference();
+    }
+
+    Step TailCotises()
+    {
+        if (Tincture() > -1) {
+            s.cotiseTincture = Tincture();
+            if (!Commit())
+                return Step::Stop;
+            ++s.wordPos;
+        }
+        s.cotiseCount = 1;
+        if (Is(0, "double")) {
+            s.cotiseCount = 2;
+            ++s.wordPos;
+        }
+        if (Type(1) == kLineWord) {
+            s.cotiseLine = Sub1(1);
+            ++s.wordPos;
+        }
+        if (IsTincture(1)) {
+            s.cotiseTincture = Sub1(1);
+            ++s.wordPos;
+        }
+        CotisedOrdinary();
+        DrawCotises(s);
+        if (Is(1, "between")) {
+            Group().groupBetween = true;
+            ++s.wordPos;
+        }
+        ++s.wordPos;
+        return Step::Next;
+    }
+
+    Step Lookahead()
+    {
+        const int at = FindTinctureAfter(s.wordPos);
+        if (at >= 0)
+            Tincture() = Sub1At(at);
+        ++s.wordPos;
+        return Difference();
+    }
+
+    Step Difference()
+    {
+        const ChargeGroup* previous = Previous();
+        if (Is(0, "for") && Is(1, "difference") && !(previous && previous->groupCharged) &&
+            Group().groupName != "label") {
+            Group().groupInOrdinary = true;
+            Group().groupInOrdinaryCode = kPartitionChief;
+            if (Tincture() == -1)
+                Tincture() = 0;
+        }
+        if (!Commit())
+            return Step::Stop;
+        ++s.wordPos;
+        if (AtEnd()) {
+            if (Tincture() != 0)
+                Commit();
+            return Step::Stop;
+        }
+        return Step::Next;
+    }
+};
+
+} // namespace
+
+void ResetChargeGroups(ChargeState& s)
+{
+    s.groups.fill(ChargeGroup{});
+    s.groupCount.fill(0);
+    s.groupTincture.fill(-1);
+    s.groupLine.fill(-1);
+    s.groupSecondTincture.fill(-1);
+    s.bendwise = false;
+    s.pictureCount = 0;
+    s.placedCount = 0;
+    s.placedGroup.fill(-1);
+}
+
+void ParseCharges(ChargeState& s)
+{
+    s.groupIndex = 0;
+    s.ordinaryModifier = 0;
+    ResetChargeGroups(s);
+    s.committedGroups.clear();
+    s.paintedCopies.clear();
+    ChargeParser(s).Run();
+}

@@ -1,0 +1,6 @@
+// The names under which a group is painted as a repeated ordinary rather than as pictures.
+#pragma once
+
+#include <string_view>
+
+inline bool IsPalletsName(std::string_view name) { return name == "pallets" || name == "pallet"; }

@@ -1,0 +1,92 @@
+// A drawing state for the charge tests: the designed shield, a small dictionary of the words
+// the tests' blazons use (with the classes and codes of the delivered dictionary), and a draw
+// that reads the field and the charges as the interpreter does.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "charges/charge_state.h"
+#include "charges/explain_charges.h"
+#include "charges/parse_charges.h"
+#include "interpret/parse_field.h"
+#include "interpret/read_blazon.h"
+#include "interpret/word_dictionary.h"
+#include "raster/host.h"
+#include "raster/set_up_shield.h"
+#include "raster/tinctures.h"
+
+inline MemoryWordDictionary ChargeDictionary()
+{
+    return MemoryWordDictionary({
+        // tinctures
+        {"or", {1, 0, 0}}, {"argent", {1, 1, 0}}, {"gules", {1, 2, 0}}, {"azure", {1, 3, 0}},
+        {"sable", {1, 4, 0}}, {"vert", {1, 5, 0}}, {"purpure", {1, 6, 0}}, {"proper", {1, 20, 0}},
+        // ordinaries
+        {"fess", {2, 0, 0}}, {"bend", {2, 1, 0}}, {"sinister", {2, 2, 0}}, {"pale", {2, 3, 0}},
+        {"chevron", {2, 4, 0}}, {"cross", {2, 5, 1}}, {"saltire", {2, 6, 0}}, {"chief", {2, 16, 0}},
+        {"label", {2, 18, 0}}, {"bordure", {2, 19, 0}}, {"canton", {2, 20, 0}}, {"pallet", {2, 21, 0}},
+        {"pile", {2, 24, 0}}, {"orle", {2, 25, 0}}, {"base", {2, 17, 0}},
+        {"engrailed", {3, 0, 0}}, {"wavy", {3, 6, 0}},
+        // numbers
+        {"one", {5, 1, 0}}, {"two", {5, 2, 0}}, {"three", {5, 3, 0}}, {"four", {5, 4, 0}},
+        {"five", {5, 5, 0}}, {"six", {5, 6, 0}}, {"eight", {5, 8, 0}}, {"ten", {5, 10, 0}},
+        {"twelve", {5, 12, 0}}, {"1", {5, 1, 0}}, {"2", {5, 2, 0}}, {"3", {5, 3, 0}}, {"4", {5, 4, 0}},
+        // charges, their postures and parts
+        {"lion", {4, 0, 0}}, {"rampant", {9, 4, 1}}, {"passant", {9, 4, 2}}, {"guardant", {9, 4, 3}},
+        {"mullet", {14, 0, 0}}, {"escallop", {14, 0, 0}}, {"crescent", {14, 0, 0}}, {"bar", {14, 0, 0}},
+        {"fret", {14, 0, 0}}, {"eagle", {11, 0, 0}}, {"head", {13, 9, 0}}, {"erased", {9, 13, 1}},
+        {"armed", {16, 0, 0}}, {"langued", {16, 0, 0}},
+        {"voided", {9, 98, 8}}, {"fimbriated", {9, 98, 19}}, {"pierced", {9, 14, 9}},
+        // roundels
+        {"bezant", {10, 0, 0}}, {"plate", {10, 1, 0}}, {"torteau", {10, 2, 0}}, {"hurt", {10, 3, 0}},
+        // grammar
+        {"a", {0, 0, 0}}, {"an", {0, 0, 0}}, {"and", {0, 0, 0}}, {"of", {0, 0, 0}}, {"the", {0, 0, 0}},
+        {"on", {0, 0, 0}}, {"in", {0, 0, 0}}, {"with", {0, 0, 0}}, {"between", {0, 0, 0}},
+        {"charged", {0, 0, 0}}, {"for", {0, 0, 0}}, {"difference", {0, 0, 0}}, {"as", {0, 0, 0}},
+        {"many", {0, 0, 0}}, {"like", {0, 0, 0}}, {"semee", {0, 0, 0}}, {"double", {0, 0, 0}},
+        {"point", {0, 0, 0}}, {"last", {0, 0, 0}}, {"cotised", {0, 0, 0}},
+    });
+}
+
+class ChargeFixture : public ::testing::Test {
+protected:
+    ChargeFixture() { SetUpShield(s); }
+
+    // Reads and paints the blazon on a fresh shield; returns the explain lines of its charges.
+    std::string Draw(std::string_view blazon)
+    {
+        s.shieldBitmap = Bitmap(415, 521, kTeal);
+        std::fill(s.colorbuf.begin(), s.colorbuf.end(), std::int8_t(kUnpainted));
+        s.namedTinctures.fill(0);
+        EXPECT_TRUE(ReadBlazonWords(s, dictionary, blazon)) << blazon;
+        s.pictureCount = -1;
+        ParseField(s);
+        s.pictureCount = 0;
+        ParseCharges(s);
+        return ExplainCharges(s);
+    }
+
+    // The lines of the explain text that start with the given word.
+    std::vector<std::string> Explained(std::string_view blazon, std::string_view kind)
+    {
+        std::istringstream text(Draw(blazon));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(text, line);)
+            if (line.starts_with(std::string(kind) + "\t"))
+                lines.push_back(line);
+        return lines;
+    }
+
+    int Cell(int x, int y) const { return s.colorbuf[std::size_t(y * s.shieldWidth + x)]; }
+
+    static constexpr int kUnpainted = 99;
+    MemoryWordDictionary dictionary = ChargeDictionary();
+    RecordingHost host;
+    ChargeState s{host};
+};

@@ -1,0 +1,101 @@
+// What the charges paint, probed in colorbuf: ordinaries read from a blazon, the repeated
+// ordinaries and cotises, and roundels. The geometry of the shapes themselves is tested with
+// the shapes; here a blazon must reach them with the right arguments.
+#include "charge_fixture.h"
+
+#include <vector>
+
+namespace {
+
+struct Probe {
+    int x, y;
+    int tincture;
+};
+
+class ChargePaintingTest : public ChargeFixture {
+protected:
+    void ExpectProbes(std::string_view blazon, std::initializer_list<Probe> probes)
+    {
+        Draw(blazon);
+        for (const Probe& p : probes)
+            EXPECT_EQ(Cell(p.x, p.y), p.tincture) << blazon << " at " << p.x << ", " << p.y;
+    }
+
+    std::vector<std::int8_t> Cells(std::string_view blazon)
+    {
+        Draw(blazon);
+        return s.colorbuf;
+    }
+};
+
+TEST_F(ChargePaintingTest, OrdinariesOfABlazonAreTheShapes)
+{
+    // A fess fills rows hh - C/2 to hh + C/2 of the middle column.
+    ExpectProbes("Azure a fess or", {{206, 177, kAzure}, {206, 179, kOr}, {206, 290, kOr}, {206, 292, kAzure}});
+    EXPECT_EQ(s.partition, 0);
+    EXPECT_EQ(s.lastDrawn, 0);
+    EXPECT_EQ(s.fieldDivision, -1);
+}
+
+TEST_F(ChargePaintingTest, RepeatedOrdinariesAndCotises)
+{
+    // Bars between a fess are one pair of its cotises, in the bars' tincture: rows hh -+ (a + 20)
+    // with a = (C - 10) / 2 = 51; no second pair.
+    ExpectProbes("Azure a fess or between two bars argent",
+                 {{206, 163, kArgent}, {206, 305, kArgent}, {206, 148, kAzure}, {206, 320, kAzure}, {206, 234, kOr}});
+    EXPECT_TRUE(s.paintedCopies.empty());
+    // Bars come in ones, twos and threes only.
+    ExpectProbes("Azure four bars or", {{206, 234, kAzure}, {206, 199, kAzure}, {206, 269, kAzure}});
+    ExpectProbes("Azure three bars or", {{206, 199, kOr}, {206, 234, kOr}, {206, 269, kOr}, {206, 216, kAzure}});
+    // Three pallets on a fess at hw - 36, hw and hw + 36, only on the fess.
+    ExpectProbes("Azure on a fess or three pallets gules",
+                 {{170, 234, kGules}, {206, 234, kGules}, {242, 234, kGules}, {188, 234, kOr}, {206, 170, kAzure}});
+    // Pallets free on the field run from top to base.
+    ExpectProbes("Azure three pallets gules", {{170, 20, kGules}, {242, 400, kGules}, {188, 234, kAzure}});
+}
+
+TEST_F(ChargePaintingTest, CotisesByOrdinary)
+{
+    const auto chevron = Cells("Azure a chevron or");
+    const auto cotised = Cells("Azure a chevron or cotised argent");
+    EXPECT_NE(cotised, chevron);
+    // A chevron has one pair of cotises only.
+    EXPECT_EQ(Cells("Azure a chevron or double cotised argent"), cotised);
+    EXPECT_EQ(s.cotiseCount, 0);
+    // A pale has none, and the request does not wait for the next fess, not even in a later
+    // blazon.
+    EXPECT_EQ(Cells("Azure a pale or cotised argent"), Cells("Azure a pale or"));
+    Draw("Azure a pale or cotised argent");
+    EXPECT_EQ(s.groupTincture[1], -1);
+    const auto fess = Cells("Azure a fess or");
+    Draw("Azure a pale or cotised argent");
+    EXPECT_EQ(Cells("Azure a fess or"), fess);
+    // A fess double cotised has two pairs.
+    ExpectProbes("Azure a fess or double cotised argent", {{206, 163, kArgent}, {206, 148, kArgent}, {206, 320, kArgent}});
+}
+
+TEST_F(ChargePaintingTest, ARoundelIsADiscWithASableRim)
+{
+    ExpectProbes("Azure a bezant",
+                 {{206, 101, kAzure}, {206, 102, kSable}, {206, 103, kOr}, {206, 234, kOr}, {206, 365, kOr},
+                  {206, 366, kSable}, {206, 367, kAzure}, {100, 234, kOr}, {70, 234, kAzure}});
+    // The disc is also the first placed picture, drawn into its own bitmap.
+    EXPECT_EQ(s.pictureCount, 1);
+    const PlacedPicture& slot = s.placedPictures[0];
+    EXPECT_EQ(slot.pictureX, 206);
+    EXPECT_EQ(slot.pictureY, 234);
+    ASSERT_EQ(slot.pictureImage.width(), 360);
+    EXPECT_EQ(slot.pictureImage.pixel(180, 180), tinctureColors[kOr]);
+    EXPECT_EQ(slot.pictureImage.pixel(0, 0), kTeal);
+}
+
+TEST_F(ChargePaintingTest, RoundelsBeyondTheTwentySlotsArePaintedWithoutOne)
+{
+    Draw("Azure semee of plates");
+    EXPECT_EQ(s.paintedCopies.size(), 48u);
+    EXPECT_EQ(s.pictureCount, kPlacedPictureSlots);
+    // The last copy is painted all the same.
+    EXPECT_EQ(Cell(374, 416), kArgent);
+}
+
+} // namespace

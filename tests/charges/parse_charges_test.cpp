@@ -1,0 +1,122 @@
+// The charge phrase parser, checked through the groups it commits and the copies they paint
+// (the lines `vordale explain` prints). W = 412 and H = 468 on the designed shield.
+#include "charges/parse_charges.h"
+
+#include "charge_fixture.h"
+
+namespace {
+
+using TextLines = std::vector<std::string>;
+
+struct ReadCase {
+    std::string_view blazon;
+    TextLines groups;
+    TextLines copies;
+};
+
+// "group" lines: index, name, extension, count, tincture, kind, on previous, charged, between,
+// in ordinary, its code, line.
+TEST_F(ChargeFixture, ReadsTheGroupsOfAPhraseAndPlacesTheirCopies)
+{
+    const ReadCase cases[] = {
+        {"Azure three mullets or",
+         {"group\t0\tmullets\t-\t3\t0\t14\t0\t0\t0\t0\t0\t-1"},
+         {"copy\t0\t103\t117\t1.00", "copy\t0\t309\t117\t1.00", "copy\t0\t206\t336\t1.00"}},
+        // The posture adds its code to the extension; the part word's tincture is the second.
+        {"Azure a lion rampant gules armed and langued azure",
+         {"group\t0\tlion\t1\t1\t2\t4\t0\t0\t0\t0\t0\t-1"},
+         {"copy\t0\t206\t234\t2.40"}},
+        {"Azure a bend argent between two mullets or",
+         {"group\t0\tbend\t-\t1\t1\t2\t0\t0\t0\t0\t0\t-1", "group\t1\tmullets\t-\t2\t0\t14\t0\t0\t1\t0\t0\t-1"},
+         {"copy\t1\t309\t117\t1.00", "copy\t1\t103\t351\t1.00"}},
+        // Without its tincture the bend takes the first one after "between".
+        {"Azure a bend between two mullets or",
+         {"group\t0\tbend\t-\t1\t0\t2\t0\t0\t0\t0\t0\t-1", "group\t1\tmullets\t-\t2\t0\t14\t0\t0\t1\t0\t0\t-1"},
+         {"copy\t1\t309\t117\t1.00", "copy\t1\t103\t351\t1.00"}},
+        {"Azure on a chevron gules three escallops or",
+         {"group\t0\tchevron\t-\t1\t2\t2\t0\t1\t0\t0\t0\t-1", "group\t1\tescallops\t-\t3\t0\t14\t0\t0\t0\t0\t0\t-1"},
+         {"copy\t1\t206\t222\t0.66", "copy\t1\t91\t294\t0.66", "copy\t1\t321\t294\t0.66"}},
+        {"Azure a lion gules charged with a mullet or",
+         {"group\t0\tlion\t-\t1\t2\t4\t0\t0\t0\t0\t0\t-1", "group\t1\tmullet\t-\t1\t0\t14\t1\t0\t0\t0\t0\t-1"},
+         {"copy\t0\t206\t234\t2.40", "copy\t1\t206\t234\t1.20"}},
+        // Rows given explicitly: painted at once, the group never committed.
+        {"Azure six lions or 3 2 and 1",
+         {},
+         {"copy\t0\t78\t117\t0.70", "copy\t0\t207\t117\t0.70", "copy\t0\t336\t117\t0.70", "copy\t0\t137\t234\t0.70",
+          "copy\t0\t274\t234\t0.70", "copy\t0\t206\t351\t0.70"}},
+        {"Azure a mullet of six points or", {"group\t0\tmullet6\t-\t1\t0\t14\t0\t0\t0\t0\t0\t-1"}, {"copy\t0\t206\t234\t2.40"}},
+        {"Azure a crescent argent for difference",
+         {"group\t0\tcrescent\t-\t1\t1\t14\t0\t0\t0\t1\t16\t-1"},
+         {"copy\t0\t206\t117\t1.00"}},
+        // The label's points are its line; it is an ordinary, never a mark of difference.
+        {"Azure a label of three points argent for difference",
+         {"group\t0\tlabel\t-\t1\t1\t2\t0\t0\t0\t0\t0\t3"},
+         {}},
+        {"Azure five mullets or", {"group\t0\tmullets\t-\t5\t0\t14\t0\t0\t0\t0\t0\t-1"}, {}},
+        {"Azure a mullet pierced or", {"group\t0\tmullet\t9\t1\t0\t14\t0\t0\t0\t0\t0\t-1"}, {"copy\t0\t206\t234\t2.40"}},
+        {"Azure an eagle head erased or", {"group\t0\teagle\thd1\t1\t0\t11\t0\t0\t0\t0\t0\t-1"}, {"copy\t0\t206\t234\t2.40"}},
+        // A word the dictionary lacks makes the group a picture charge.
+        {"Azure a wyvern or", {"group\t0\t-\t-\t1\t0\t13\t0\t0\t0\t0\t0\t-1"}, {"copy\t0\t206\t234\t2.40"}},
+        {"Azure three mullets in bend or",
+         {"group\t0\tmullets\t-\t3\t0\t14\t0\t0\t0\t1\t1\t-1"},
+         {"copy\t0\t105\t116\t0.65", "copy\t0\t204\t235\t0.65", "copy\t0\t307\t353\t0.65"}},
+    };
+    for (const ReadCase& c : cases) {
+        EXPECT_EQ(Explained(c.blazon, "group"), c.groups) << c.blazon;
+        EXPECT_EQ(Explained(c.blazon, "copy"), c.copies) << c.blazon;
+    }
+}
+
+TEST_F(ChargeFixture, ArrangesChargesInOrleByTheirGroup)
+{
+    EXPECT_EQ(Explained("Azure an orle of eight mullets or", "copy"),
+              (TextLines{"copy\t0\t40\t35\t0.50", "copy\t0\t372\t35\t0.50", "copy\t0\t50\t408\t0.50",
+                     "copy\t0\t352\t408\t0.50", "copy\t0\t206\t35\t0.50", "copy\t0\t40\t234\t0.50",
+                     "copy\t0\t372\t234\t0.50", "copy\t0\t206\t433\t0.50"}));
+    EXPECT_EQ(Explained("Azure a fess or and an orle of eight mullets argent", "copy"),
+              (TextLines{"copy\t1\t30\t25\t0.40", "copy\t1\t382\t25\t0.40", "copy\t1\t50\t418\t0.40",
+                     "copy\t1\t362\t418\t0.40", "copy\t1\t206\t25\t0.40", "copy\t1\t30\t234\t0.40",
+                     "copy\t1\t382\t234\t0.40", "copy\t1\t206\t443\t0.40"}));
+}
+
+TEST_F(ChargeFixture, TwelveChargesAboutASaltire)
+{
+    const TextLines copies = Explained("Azure a saltire or between twelve mullets argent", "copy");
+    ASSERT_EQ(copies.size(), 12u);
+    EXPECT_EQ(copies[9], "copy\t1\t30\t302\t0.40");
+    EXPECT_EQ(copies[11], "copy\t1\t382\t282\t0.40");
+}
+
+TEST_F(ChargeFixture, ChargesOnCopiesAfterThePlacementListWrapped)
+{
+    // 48 strewn copies wrap the list of thirteen; the charge goes on the last of them only.
+    const TextLines copies = Explained("Azure semee of mullets or charged with a plate", "copy");
+    ASSERT_EQ(copies.size(), 49u);
+    EXPECT_EQ(copies[47], "copy\t0\t374\t416\t0.30");
+    EXPECT_EQ(copies[48], "copy\t1\t374\t416\t0.15");
+}
+
+TEST_F(ChargeFixture, LimitsLeftOpenAreKept)
+{
+    // More than ten groups: the eleventh and later are not read.
+    Draw("Or a bezant a plate a torteau a hurt a bezant a plate a torteau a hurt a bezant a plate a torteau a hurt");
+    EXPECT_EQ(s.committedGroups.size(), 10u);
+    EXPECT_EQ(s.groupIndex, 10);
+
+    // "as many" takes the count of an earlier group, else the pieces of the field; with
+    // neither it paints one.
+    EXPECT_EQ(Explained("Azure two bends or as many mullets argent", "group")[1],
+              "group\t1\tmullets\t-\t2\t1\t14\t0\t0\t0\t0\t0\t-1");
+    EXPECT_EQ(Explained("Azure as many mullets or", "group"), (TextLines{"group\t0\tmullets\t-\t8\t0\t14\t0\t0\t0\t0\t0\t-1"}));
+    s.pieceCount = 1;
+    EXPECT_EQ(Explained("Azure as many mullets or", "group"), (TextLines{"group\t0\tmullets\t-\t1\t0\t14\t0\t0\t0\t0\t0\t-1"}));
+
+    // A row list is cut after six rows.
+    EXPECT_EQ(Explained("Azure lions or 1 1 1 1 1 1 1", "copy").size(), 6u);
+
+    // Names are cut to 19 characters and extensions to three, never spilling.
+    Draw("Azure a lion rampant passant guardant rampant passant or");
+    EXPECT_EQ(s.groups[0].groupExtension, "123");
+}
+
+} // namespace
