@@ -20,7 +20,7 @@ TEST(ExplainBlazon, ShowsTheNormalisedTextAndEveryWord)
               "1\tpale\t2\t3\t0\n"
               "2\tor\t1\t0\t0\n"
               "3\tand\t-1\t0\t0\n"
-              "4\tvert;\t-1\t0\t0\n"
+              "4\tvert\t1\t5\t0\n"
               "5\tthree\t5\t3\t0\n"
               "6\tlions\t4\t1\t0\n");
     EXPECT_EQ(ExplainBlazon(s, " , . "), std::nullopt);
