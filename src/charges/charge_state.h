@@ -32,6 +32,9 @@ struct PaintedCopy {
 struct ChargeState : InterpretState {
     explicit ChargeState(Host& host) : InterpretState(host) {}
 
+    // Also empties the group slots, the placement list and the record of the last reading.
+    void ResetForDraw();
+
     std::array<ChargeGroup, kMaxGroups> groups{};
     int onOrdinary = 0;     // code of the ordinary that carries charges ("on a ...")
     int thirdTincture = -1; // tincture of picture colour index 14; cleared by every commit
@@ -55,3 +58,4 @@ struct ChargeState : InterpretState {
     // How the charges were read, for explain: cleared by every parse.
     std::vector<CommittedGroup> committedGroups;
     std::vector<PaintedCopy> paintedCopies;
+};

@@ -6,7 +6,7 @@
 
 #include "cli/message_line.h"
 #include "draw/drawing_state.h"
-#include "interpret/explain_blazon.h"
+#include "draw/explain_arms.h"
 #include "interpret/open_dictionary.h"
 #include "raster/host.h"
 
@@ -37,7 +37,7 @@ int RunExplain(std::span<const std::string> args)
         host.ShowMessage(*error);
         return 1;
     }
-    const auto explanation = ExplainBlazon(*state, blazon);
+    const auto explanation = ExplainArms(*state, blazon);
     if (!explanation) {
         host.ShowMessage("No blazon entered!");
         return 1;

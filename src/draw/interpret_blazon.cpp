@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "charges/parse_charges.h"
 #include "draw/drawing_state.h"
 #include "interpret/open_dictionary.h"
 #include "interpret/parse_field.h"
@@ -52,6 +53,7 @@ void InterpretBlazon(DrawingState& s, std::string text)
     s.pictureCount = 0;
     ShowShieldInImage1(s);
     FrameRegion(s.stage.canvas, s.shieldRegionScreen, 3, 3, kBlack);
+    ParseCharges(s);
 
     FrameRegion(s.shieldBitmap, s.shieldRegionBitmap, 3, 3, kBlack);
     ShowShieldInImage1(s);

@@ -54,4 +54,5 @@ void RasterState::ResetForDraw()
     captureX = captureY = 0;
     captureMirrored = false;
     captureMirrorWidth = 0;
+    placedPictures = {};
 }

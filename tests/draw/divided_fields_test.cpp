@@ -186,13 +186,14 @@ constexpr Unchanged kUnchanged[] = {
     {"Per fess embattled argent and sable", 0x555858b6b65439a8},
     {"Per chevron engrailed argent and sable", 0x6ea13cd8b6502fe8},
     {"Per pall or azure and gules", 0x42e7bd0503b665ef},
-    {"Argent a fess indented gules", 0x03f675059ccb05a8},
-    {"Or a bend dovetailed azure", 0xcd8af310acfe1b86},
-    {"Argent a cross engrailed gules", 0x03f675059ccb05a8},
-    {"Or a saltire gules", 0xcd8af310acfe1b86},
-    {"Or a chief azure", 0xcd8af310acfe1b86},
-    {"Gules a bordure or", 0x7d100d62d054eb6b},
-    {"Argent a pile azure", 0x03f675059ccb05a8},
+    // Ordinaries, painted on their field since the charges are read.
+    {"Argent a fess indented gules", 0x737c1e5d8c998fab},
+    {"Or a bend dovetailed azure", 0x0070b983faffe32f},
+    {"Argent a cross engrailed gules", 0x7c6c6b1a191d6147},
+    {"Or a saltire gules", 0x58c78dc7e0ca76a3},
+    {"Or a chief azure", 0x59dae136bb7ffe8e},
+    {"Gules a bordure or", 0x34168f716fd3971f},
+    {"Argent a pile azure", 0xe5bb403ae5dc0893},
 };
 
 } // namespace
