@@ -17,7 +17,7 @@
 #include "interpret/parse_field.h"
 #include "interpret/read_blazon.h"
 #include "interpret/word_dictionary.h"
-#include "raster/host.h"
+#include "support/recording_host.h"
 #include "raster/set_up_shield.h"
 #include "raster/tinctures.h"
 
