@@ -25,7 +25,7 @@ void ShowWindow(benchmark::State& state, const std::string& folder)
 {
     for (auto _ : state) {
         TVdlMainForm form(folder);
-        form.prompts.message = [](const QString&, const QString&) {};
+        form.prompts.message = [](MessageKind, const QString&, const QString&) {};
         form.FormCreate();
         form.show();
         while (form.windowHandle() == nullptr || !form.windowHandle()->isExposed())

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -44,8 +45,17 @@ constexpr int kVersionTop = 350;
 MainFormPrompts DefaultPrompts(QWidget* owner)
 {
     MainFormPrompts prompts;
-    prompts.message = [owner](const QString& title, const QString& text) {
-        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner);
+    prompts.message = [owner](MessageKind kind, const QString& title, const QString& text) {
+        const QMessageBox::Icon icon = kind == MessageKind::Error     ? QMessageBox::Critical
+                                       : kind == MessageKind::Warning ? QMessageBox::Warning
+                                                                      : QMessageBox::Information;
+        QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
+        box.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
+        // Wide enough for the program's name in the title bar, also over a short text.
+        if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+            grid->addItem(new QSpacerItem(300, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0,
+                          1, grid->columnCount());
         box.exec();
     };
     prompts.askYesNo = [owner](const QString& title, const QString& text) {
@@ -110,7 +120,7 @@ TVdlMainForm::TVdlMainForm(const std::string& dataFolder, QWidget* parent)
     SetTimerForm = new TSetTimerForm(this);
 
     prompts = DefaultPrompts(this);
-    DBForm->showError = [this](const QString& text) { prompts.message(windowTitle(), text); };
+    DBForm->showError = [this](const QString& text) { prompts.message(MessageKind::Error, windowTitle(), text); };
     DBForm->askOkCancel = [this](const QString& title, const QString& text) { return prompts.askYesNo(title, text); };
     ConnectHandlers();
     connect(qApp, &QApplication::focusChanged, this, &TVdlMainForm::FocusChanged);
@@ -224,7 +234,7 @@ void TVdlMainForm::Timer2Timer()
 
 void TVdlMainForm::ShowMessage(std::string_view text)
 {
-    prompts.message(QString::fromLatin1(kCaption), QString::fromUtf8(text.data(), qsizetype(text.size())));
+    prompts.message(MessageKind::Warning, QString::fromLatin1(kCaption), QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
 void TVdlMainForm::SetBusyCursor(bool busy)
@@ -379,5 +389,5 @@ void TVdlMainForm::StopAutoDisplay()
 
 void TVdlMainForm::ShowTableError(const TableError& error)
 {
-    prompts.message(QString::fromLatin1(kCaption), QString::fromStdString(error.message));
+    prompts.message(MessageKind::Error, QString::fromLatin1(kCaption), QString::fromStdString(error.message));
 }

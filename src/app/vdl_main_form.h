@@ -44,9 +44,12 @@ class Treadme;
 class TableSurnameSource;
 
 // The user's answers, as the window asks for them. Each has a working default.
+// What a message box tells: its icon.
+enum class MessageKind { Information, Warning, Error };
+
 struct MainFormPrompts {
     // A modal message box with an OK button.
-    std::function<void(const QString& title, const QString& text)> message;
+    std::function<void(MessageKind kind, const QString& title, const QString& text)> message;
     // A modal Yes/No question; true for Yes.
     std::function<bool(const QString& title, const QString& text)> askYesNo;
     // An open-file dialog; the chosen file, or an empty text when cancelled.

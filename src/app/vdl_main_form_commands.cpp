@@ -35,7 +35,7 @@ void TVdlMainForm::Open1Click()
         return;
     QString error;
     if (!ViewForm->LoadPicture(file, &error)) {
-        prompts.message(windowTitle(), error);
+        prompts.message(MessageKind::Error, windowTitle(), error);
         return;
     }
     const QRect place = TViewForm::Placement(Stage->size(), ViewForm->PictureSize());
@@ -64,7 +64,7 @@ void TVdlMainForm::readerClick()
     StopAutoDisplay();
     QString error;
     if (!readme->LoadFile(DataPath("readme.rtf"), &error)) {
-        prompts.message(windowTitle(), error);
+        prompts.message(MessageKind::Error, windowTitle(), error);
         return;
     }
     prompts.runModal(*readme);
@@ -79,7 +79,7 @@ void TVdlMainForm::Contents1Click()
     state_->repaintSides = true;
     QString error;
     if (ShowHelp(this, 1, &error) == nullptr)
-        prompts.message(windowTitle(), error);
+        prompts.message(MessageKind::Error, windowTitle(), error);
 }
 
 void TVdlMainForm::Cut1Click()

@@ -62,6 +62,10 @@ void TVdlMainForm::SearchbtnClick(bool fromTimer)
     }
     SearchDown->setChecked(searchDirection > 0);
     SearchUp->setChecked(searchDirection < 0);
+    if (ShowEmptyFilter()) {
+        s.showOnDataChange = true;
+        return;
+    }
     SetNameBoxText(table1_->Text("surname"));
     SetMemoText(table1_->Text("blazon"));
     DrawArms(s);

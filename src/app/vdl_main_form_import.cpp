@@ -38,8 +38,8 @@ void TVdlMainForm::Userfile1Click()
         return;
     }
     const QFileInfo chosen(file);
-    prompts.message(windowTitle(), chosen.fileName());
-    prompts.message(windowTitle(), chosen.absolutePath());
+    prompts.message(MessageKind::Information, QStringLiteral("Import file"), chosen.fileName());
+    prompts.message(MessageKind::Information, QStringLiteral("Import folder"), chosen.absolutePath());
     const QByteArray bytes = input.readAll();
     input.close();
     if (!table1_)
@@ -50,6 +50,6 @@ void TVdlMainForm::Userfile1Click()
     const TableResult<std::size_t> added = AddImportedRecords(*table1_, parsed.records);
     table1_->ResumeNotification();
     if (Report(added))
-        prompts.message(windowTitle(), QStringLiteral("%1 added, %2 skipped.")
+        prompts.message(MessageKind::Information, windowTitle(), QStringLiteral("%1 added, %2 skipped.")
                                            .arg(Counted(added.value(), "record"), Counted(parsed.skipped.size(), "line")));
 }

@@ -183,6 +183,11 @@ void TVdlMainForm::BuildMenus()
     Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     Paste1 = NewItem(Edit1, QStringLiteral("&Paste"));
     Paste1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    // The usual keys of a desktop program where the menus name none.
+    Save1->setShortcut(QKeySequence::Save);
+    Open1->setShortcut(QKeySequence::Open);
+    Print1->setShortcut(QKeySequence::Print);
+    Exit1->setShortcut(QKeySequence::Quit);
 
     Options1 = menuBar()->addMenu(QStringLiteral("&Options"));
     Impalearms1 = NewItem(Options1, QStringLiteral("Impale arms"));
@@ -209,6 +214,7 @@ void TVdlMainForm::BuildMenus()
     reader = NewItem(Help1, QStringLiteral("&Readme"));
     Help1->addSeparator();
     About1 = NewItem(Help1, QStringLiteral("&About..."));
+    Contents1->setShortcut(QKeySequence::HelpContents);
 }
 
 void TVdlMainForm::ConnectHandlers()
@@ -230,6 +236,9 @@ void TVdlMainForm::ConnectHandlers()
     connect(Searchbtn, &QPushButton::clicked, this, [this] { SearchbtnClick(); });
     connect(SearchUp, &QRadioButton::clicked, this, &TVdlMainForm::SearchUpClick);
     connect(SearchDown, &QRadioButton::clicked, this, &TVdlMainForm::SearchDownClick);
+    // Enter in the surname box looks the name up; in the search box it searches.
+    connect(NameBox1, &QLineEdit::returnPressed, this, &TVdlMainForm::LookUpBtnClick);
+    connect(Edit2, &QLineEdit::returnPressed, this, [this] { SearchbtnClick(); });
     connect(Edit2, &QLineEdit::textChanged, this, [this](const QString& text) { *searchText_ = text.toStdString(); });
 
     connect(Userfile1, &QAction::triggered, this, &TVdlMainForm::Userfile1Click);

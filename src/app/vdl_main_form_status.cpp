@@ -19,6 +19,8 @@ QString TVdlMainForm::RecordStatus()
     const TableResult<int> count = table1_->RecordCount();
     if (!count.ok())
         return {};
+    if (count.value() == 0 && !Edit2->text().isEmpty())
+        return QStringLiteral("No record contains '%1'").arg(Edit2->text());
     QString status = QStringLiteral("%1 records").arg(count.value());
     if (Original2->isChecked())
         status += QStringLiteral(", original only");

@@ -38,6 +38,7 @@ inline const Rgb32 kRightLionColour = MakeRgb(10, 200, 10);
 struct Message {
     std::string title;
     std::string text;
+    MessageKind kind = MessageKind::Information;
 };
 
 class MainFormFixture : public ::testing::Test {
@@ -88,8 +89,8 @@ protected:
         if (pictures)
             WritePictures();
         form = std::make_unique<CountingForm>(folder.path().string());
-        form->prompts.message = [this](const QString& title, const QString& text) {
-            messages.push_back({title.toStdString(), text.toStdString()});
+        form->prompts.message = [this](MessageKind kind, const QString& title, const QString& text) {
+            messages.push_back({title.toStdString(), text.toStdString(), kind});
         };
         form->prompts.askYesNo = [this](const QString& title, const QString& text) {
             questions.push_back({title.toStdString(), text.toStdString()});

@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
+#include <QAction>
 
 #include "app/main_form_fixture.h"
 #include "app/stage_widget.h"
@@ -55,6 +57,43 @@ TEST_F(StatusLine, AWindowSmallerThanTheLayoutScrollsInsteadOfCuttingControlsOff
     // Every control can be scrolled into view: the stage keeps its layout's size.
     EXPECT_GE(form->Stage->width(), 1034);
     EXPECT_GE(form->Stage->height(), 730);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StatusLine, AWordSearchThatFindsNothingSaysSo)
+{
+    Start();
+    form->TopBtnClick();
+    form->Edit2->setText(QStringLiteral("zzzz"));
+    form->SearchbtnClick();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(form->StatusLine->text().toStdString(), "No record contains 'zzzz'");
+}
+
+TEST_F(StatusLine, EnterInTheBoxesLooksUpAndSearches)
+{
+    Start();
+    form->show();
+    form->NameBox1->setText(QStringLiteral("Cl"));
+    QTest::keyClick(form->NameBox1, Qt::Key_Return);
+    EXPECT_EQ(form->Table1()->Text("surname"), "Clark");
+    form->Edit2->setText(QStringLiteral("Vert"));
+    QTest::keyClick(form->Edit2, Qt::Key_Return);
+    EXPECT_EQ(form->Table1()->Text("surname"), "Dyer");
+    EXPECT_EQ(form->Contents1->shortcut(), QKeySequence(QKeySequence::HelpContents));
+}
+
+TEST_F(StatusLine, MessagesCarryTheProgramsNameAndAnIconOfTheirKind)
+{
+    Start();
+    form->NameBox1->clear();
+    form->LookUpBtnClick();  // no surname
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "VORDALE! 95");
+    EXPECT_EQ(messages[0].kind, MessageKind::Warning);
 }
 
 }  // namespace
