@@ -1,8 +1,8 @@
 // Any bytes as the blazon in the blazon box, drawn as the Draw button draws it: normalisation,
 // dictionary look-up, the field and partition painting, the marshalling of quartered and
 // impaled arms. Every input is drawn in a fresh drawing context, so a fault found is the fault of
-// that input alone. The dictionary is built from data/words.tsv into a temporary folder at start
-// and opened once.
+// that input alone. The dictionary is built from data/words.tsv and the charge word lists into a
+// temporary folder at start and opened once.
 #include <stdlib.h>
 
 #include <cstddef>
@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "draw/draw_arms.h"
 #include "draw/drawing_state.h"
@@ -41,7 +42,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     std::string pattern = (std::filesystem::temp_directory_path() / "vordale-fuzz-XXXXXX").string();
     drawing->folder = mkdtemp(pattern.data());
     std::atexit(RemoveFolder);
-    const TableStatus built = BuildWordTable(VORDALE_SOURCE_DIR "/data/words.tsv", (drawing->folder / "words1.db").string());
+    std::vector<std::string> sources{VORDALE_SOURCE_DIR "/data/words.tsv"};
+    for (const auto& entry : std::filesystem::directory_iterator(VORDALE_SOURCE_DIR "/data/charges"))
+        if (entry.path().filename().string().ends_with("_words.tsv"))
+            sources.push_back(entry.path().string());
+    const TableStatus built = BuildWordTable(sources, (drawing->folder / "words1.db").string());
     if (!built.ok()) {
         std::fprintf(stderr, "cannot build the dictionary: %s\n", built.error().message.c_str());
         std::abort();

@@ -48,8 +48,15 @@ public:
                 return;
             if (Type(0) == kNotInDictionary)
                 Group().groupKind = kKindPicture;
+            const int word = s.wordPos;
+            const int group = s.groupIndex;
             if (ApplyRules() == Step::Stop)
                 return;
+            // A word that neither moves the parse on nor completes a group has dropped a group
+            // without a count, and would be read again in the same state for ever ("bend
+            // between", "lion cotised", a stump without a count): it is skipped instead.
+            if (s.groupIndex == group && s.wordPos <= word)
+                s.wordPos = word + 1;
         }
     }
 

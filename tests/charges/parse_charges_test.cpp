@@ -96,6 +96,16 @@ TEST_F(ChargeFixture, ChargesOnCopiesAfterThePlacementListWrapped)
     EXPECT_EQ(copies[48], "copy\t1\t374\t416\t0.15");
 }
 
+// A group dropped for want of a count used to leave the parser reading the same word for ever.
+TEST_F(ChargeFixture, AGroupWithoutACountIsDroppedAndTheParseGoesOn)
+{
+    // The bend without its article is dropped; the mullets stand as after a bend.
+    EXPECT_EQ(Explained("Azure bend between two mullets or", "copy"),
+              (TextLines{"copy\t0\t275\t156\t1.20", "copy\t0\t137\t312\t1.20"}));
+    EXPECT_EQ(Explained("Azure lion cotised", "group"), TextLines{});
+    EXPECT_EQ(Explained("Azure lion in chief and in bend", "group"), TextLines{});
+}
+
 TEST_F(ChargeFixture, LimitsLeftOpenAreKept)
 {
     // More than ten groups: the eleventh and later are not read.
