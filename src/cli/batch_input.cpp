@@ -5,6 +5,7 @@
 
 #include "draw/draw_arms.h"
 #include "draw/drawing_state.h"
+#include "tables/text_lines.h"
 
 namespace {
 
@@ -50,25 +51,13 @@ std::optional<std::string> ParseLine(std::string_view text, BatchLine& line)
 
 BatchInput ReadBatchInput(std::string_view text)
 {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (text.starts_with(kByteOrderMark))
-        text.remove_prefix(kByteOrderMark.size());
-
     BatchInput input;
-    std::size_t number = 0;
-    while (!text.empty()) {
-        ++number;
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        if (line.starts_with('#') || AllBlank(line))
+    for (const TextLine& line : SplitLines(text)) {
+        if (line.text.starts_with('#') || AllBlank(line.text))
             continue;
-
-        BatchLine parsed{number, {}, {}};
-        if (auto reason = ParseLine(line, parsed))
-            input.rejected.push_back({number, std::move(*reason)});
+        BatchLine parsed{line.number, {}, {}};
+        if (auto reason = ParseLine(line.text, parsed))
+            input.rejected.push_back({line.number, std::move(*reason)});
         else
             input.lines.push_back(std::move(parsed));
     }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "tables/text_lines.h"
+
 namespace {
 
 constexpr std::string_view kTopicTag = "@topic ";
@@ -70,13 +72,8 @@ HelpFile ReadHelpFile(std::string_view text)
 {
     HelpFile file;
     HelpTopic* current = nullptr;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-
+    for (const TextLine& textLine : SplitLines(text)) {
+        const std::string_view line = textLine.text;
         if (line.starts_with('#'))
             continue;
         if (auto topic = TopicHeader(line)) {

@@ -1,9 +1,9 @@
 // Region: a set of pixels kept as sorted, non-overlapping horizontal spans per row, the way the
 // shield outline and every clip are described: rectangles, rounded rectangles and ellipses
-// combined by union and difference. Like the platform regions the program was designed around,
-// a shape given by (left, top, right, bottom) excludes its right and bottom edges; rounded
-// rectangles and ellipses exclude one more column and row, so their outline fits into
-// left..right-2 and top..bottom-2.
+// combined by union and difference. A shape given by (left, top, right, bottom) excludes its
+// right and bottom edges; rounded rectangles and ellipses exclude one more column and row, so
+// their outline fits into left..right-2 and top..bottom-2. The shield's outline and frame are
+// drawn to those pixels exactly.
 #pragma once
 
 #include <span>

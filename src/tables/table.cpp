@@ -8,19 +8,11 @@
 
 #include "tables/filter_expression.h"
 #include "tables/sqlite_handle.h"
+#include "tables/statement_bind.h"
 #include "tables/table_file.h"
+#include "tables/table_sql.h"
 
 namespace {
-
-// The walks through the index that positioning needs. "From" bounds include the bound record,
-// "After" and "Before" exclude it; "FromKey" bounds only the search key field.
-enum class Scan { Forward, Backward, ForwardAfter, BackwardBefore, ForwardFrom, ForwardFromKey };
-constexpr std::size_t kScanCount = 6;
-
-bool Descending(Scan scan)
-{
-    return scan == Scan::Backward || scan == Scan::BackwardBefore;
-}
 
 // One record held by value: the current record, or a candidate while walking.
 struct StoredRecord {
@@ -38,6 +30,18 @@ struct StoredRecord {
         return RecordView(schema, views, integers);
     }
 };
+
+// Binds a stored record's key fields and insertion counter to the parameters from `first` on.
+void BindRecordKey(sqlite3_stmt* statement, const TableSchema& schema, int first, const StoredRecord& record)
+{
+    for (const std::size_t key : schema.keyFields) {
+        if (schema.fields[key].type == FieldType::Text)
+            BindText(statement, first++, record.texts[key]);
+        else
+            sqlite3_bind_int64(statement, first++, record.integers[key]);
+    }
+    sqlite3_bind_int64(statement, first, record.seq);
+}
 
 // The row a walk has reached, read in place from the statement.
 class Row {
@@ -66,13 +70,6 @@ private:
 };
 
 enum class Visit { Continue, Stop };
-
-// Binds text, never NULL: an empty view may carry no pointer at all.
-void BindText(sqlite3_stmt* statement, int parameter, std::string_view text)
-{
-    sqlite3_bind_text(statement, parameter, text.empty() ? "" : text.data(),
-                      static_cast<int>(text.size()), SQLITE_STATIC);
-}
 
 TableError BadValue(const std::string& path, std::string_view why)
 {
@@ -135,62 +132,6 @@ struct Table::Impl {
     TableError ReadError(int rc) const { return EngineError(Db(), rc, path, EngineAction::Reading); }
     TableError WriteError(int rc) const { return EngineError(Db(), rc, path, EngineAction::Writing); }
 
-    std::string FilterSql() const
-    {
-        std::string sql;
-        for (std::size_t i = 0; i < filter.size(); ++i) {
-            sql += sql.empty() ? " WHERE " : " AND ";
-            sql += QuotedName(schema->fields[filter[i].field].name) + " = ?" + std::to_string(i + 1);
-        }
-        return sql;
-    }
-
-    std::string ScanSql(Scan scan) const
-    {
-        std::string columns;
-        for (const FieldSpec& field : schema->fields)
-            columns += QuotedName(field.name) + ", ";
-        columns += QuotedName(kSequenceColumn);
-
-        std::string keys;
-        std::string parameters;
-        std::size_t parameter = filter.size();
-        for (const std::size_t key : schema->keyFields) {
-            keys += QuotedName(schema->fields[key].name) + ", ";
-            parameters += "?" + std::to_string(++parameter) + ", ";
-        }
-        keys += QuotedName(kSequenceColumn);
-        parameters += "?" + std::to_string(++parameter);
-
-        std::string where = FilterSql();
-        const std::string joiner = where.empty() ? " WHERE " : " AND ";
-        switch (scan) {
-        case Scan::Forward:
-        case Scan::Backward:
-            break;
-        case Scan::ForwardAfter:
-            where += joiner + "(" + keys + ") > (" + parameters + ")";
-            break;
-        case Scan::BackwardBefore:
-            where += joiner + "(" + keys + ") < (" + parameters + ")";
-            break;
-        case Scan::ForwardFrom:
-            where += joiner + "(" + keys + ") >= (" + parameters + ")";
-            break;
-        case Scan::ForwardFromKey:
-            where += joiner + QuotedName(schema->fields[schema->keyFields[0]].name) + " >= ?"
-                     + std::to_string(filter.size() + 1);
-            break;
-        }
-
-        std::string order;
-        for (const std::size_t key : schema->keyFields)
-            order += QuotedName(schema->fields[key].name) + (Descending(scan) ? " DESC, " : ", ");
-        order += QuotedName(kSequenceColumn) + (Descending(scan) ? " DESC" : "");
-        return "SELECT " + columns + " FROM " + QuotedName(schema->sqlName) + where + " ORDER BY "
-               + order;
-    }
-
     int Prepare(const std::string& sql, StatementHandle& statement) const
     {
         sqlite3_stmt* raw = nullptr;
@@ -207,19 +148,6 @@ struct Table::Impl {
         }
     }
 
-    void BindKey(sqlite3_stmt* statement, const StoredRecord& from) const
-    {
-        int parameter = static_cast<int>(filter.size());
-        for (const std::size_t key : schema->keyFields) {
-            if (schema->fields[key].type == FieldType::Text) {
-                BindText(statement, ++parameter, from.texts[key]);
-            } else {
-                sqlite3_bind_int64(statement, ++parameter, from.integers[key]);
-            }
-        }
-        sqlite3_bind_int64(statement, ++parameter, from.seq);
-    }
-
     // Walks the records that pass the filter expression in the order of `scan`, bounded by
     // `from` (the record bounds) or `key` (ForwardFromKey), handing each to `visit` until it
     // says Stop or the records run out.
@@ -228,7 +156,7 @@ struct Table::Impl {
     {
         StatementHandle& statement = scans[static_cast<std::size_t>(scan)];
         if (!statement) {
-            if (const int rc = Prepare(ScanSql(scan), statement); rc != SQLITE_OK)
+            if (const int rc = Prepare(ScanSql(*schema, filter, scan), statement); rc != SQLITE_OK)
                 return ReadError(rc);
         }
         sqlite3_stmt* raw = statement.get();
@@ -237,7 +165,7 @@ struct Table::Impl {
         if (scan == Scan::ForwardFromKey) {
             BindText(raw, static_cast<int>(filter.size() + 1), key);
         } else if (from) {
-            BindKey(raw, *from);
+            BindRecordKey(raw, *schema, static_cast<int>(filter.size() + 1), *from);
         }
         int rc;
         while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
@@ -309,6 +237,20 @@ struct Table::Impl {
         return {};
     }
 
+    // First (Scan::Forward) or Last (Scan::Backward): the beginning flag is set on the first
+    // record, the end flag on neither.
+    TableStatus MoveToEnd(Scan scan)
+    {
+        const TableResult<bool> found = FindFirst(scan, nullptr);
+        if (!found.ok())
+            return found.error();
+        if (!found.value())
+            SettleEmpty();
+        else
+            Settle(true, scan == Scan::Forward, false);
+        return {};
+    }
+
     TableResult<std::vector<FieldValue>> Convert(std::span<const FieldValue> values) const
     {
         if (values.size() != schema->fields.size()) {
@@ -343,35 +285,12 @@ struct Table::Impl {
     TableStatus Insert(const std::vector<FieldValue>& values, std::int64_t& seq)
     {
         if (!insert) {
-            std::string names;
-            std::string parameters;
-            for (std::size_t i = 0; i < schema->fields.size(); ++i) {
-                names += QuotedName(schema->fields[i].name) + ", ";
-                parameters += "?" + std::to_string(i + 1) + ", ";
-            }
-            std::string sameKey;
-            for (const std::size_t key : schema->keyFields) {
-                sameKey += (sameKey.empty() ? "" : " AND ") + QuotedName(schema->fields[key].name)
-                           + " = ?" + std::to_string(key + 1);
-            }
-            const std::string table = QuotedName(schema->sqlName);
-            const std::string sequence = QuotedName(kSequenceColumn);
-            const std::string sql = "INSERT INTO " + table + "(" + names + sequence + ") VALUES("
-                                    + parameters + "(SELECT coalesce(max(" + sequence + "), 0) + 1 FROM "
-                                    + table + " WHERE " + sameKey + ")) RETURNING " + sequence;
-            if (const int rc = Prepare(sql, insert); rc != SQLITE_OK)
+            if (const int rc = Prepare(InsertSql(*schema), insert); rc != SQLITE_OK)
                 return WriteError(rc);
         }
         sqlite3_stmt* raw = insert.get();
         StatementReset reset(raw);
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            const int parameter = static_cast<int>(i + 1);
-            if (const auto* text = std::get_if<std::string>(&values[i].value())) {
-                BindText(raw, parameter, *text);
-            } else {
-                sqlite3_bind_int64(raw, parameter, std::get<std::int64_t>(values[i].value()));
-            }
-        }
+        BindValues(raw, values);
         int rc = sqlite3_step(raw);
         if (rc == SQLITE_ROW) {
             seq = sqlite3_column_int64(raw, 0);
@@ -418,26 +337,12 @@ bool Table::HasRecord() const { return impl_->hasRecord; }
 
 TableStatus Table::First()
 {
-    const TableResult<bool> found = impl_->FindFirst(Scan::Forward, nullptr);
-    if (!found.ok())
-        return found.error();
-    if (!found.value())
-        impl_->SettleEmpty();
-    else
-        impl_->Settle(true, true, false);
-    return {};
+    return impl_->MoveToEnd(Scan::Forward);
 }
 
 TableStatus Table::Last()
 {
-    const TableResult<bool> found = impl_->FindFirst(Scan::Backward, nullptr);
-    if (!found.ok())
-        return found.error();
-    if (!found.value())
-        impl_->SettleEmpty();
-    else
-        impl_->Settle(true, false, false);
-    return {};
+    return impl_->MoveToEnd(Scan::Backward);
 }
 
 TableResult<int> Table::MoveBy(int distance)
@@ -538,8 +443,7 @@ TableResult<int> Table::RecordCount()
         return static_cast<int>(visible);
     }
     if (!t.count) {
-        const std::string sql = "SELECT count(*) FROM " + QuotedName(t.schema->sqlName) + t.FilterSql();
-        if (const int rc = t.Prepare(sql, t.count); rc != SQLITE_OK)
+        if (const int rc = t.Prepare(CountSql(*t.schema, t.filter), t.count); rc != SQLITE_OK)
             return t.ReadError(rc);
     }
     sqlite3_stmt* raw = t.count.get();
@@ -675,29 +579,6 @@ TableStatus Table::AddRecords(std::span<const std::vector<FieldValue>> records)
     return {};
 }
 
-// The WHERE clause that picks one stored record by its key fields and insertion counter, with
-// parameters from `first` on; BindRecordKey binds them.
-static std::string RecordKeySql(const TableSchema& schema, int first)
-{
-    std::string sql;
-    for (const std::size_t key : schema.keyFields)
-        sql += QuotedName(schema.fields[key].name) + " = ?" + std::to_string(first++) + " AND ";
-    return sql + QuotedName(kSequenceColumn) + " = ?" + std::to_string(first);
-}
-
-static void BindRecordKey(sqlite3_stmt* statement, const TableSchema& schema, int first,
-                          const std::vector<std::string>& texts, const std::vector<std::int64_t>& integers,
-                          std::int64_t seq)
-{
-    for (const std::size_t key : schema.keyFields) {
-        if (schema.fields[key].type == FieldType::Text)
-            BindText(statement, first++, texts[key]);
-        else
-            sqlite3_bind_int64(statement, first++, integers[key]);
-    }
-    sqlite3_bind_int64(statement, first, seq);
-}
-
 static TableError NoCurrentRecord(const std::string& path)
 {
     return {TableErrorCode::BadValue, "Cannot change \"" + path + "\": there is no current record."};
@@ -729,33 +610,12 @@ TableStatus Table::UpdateCurrent(std::initializer_list<NamedValue> values)
     if (!converted.ok())
         return converted.error();
 
-    // A record whose key changes takes the next insertion counter of its new key.
-    std::string assignments;
-    std::string sameNewKey;
-    for (std::size_t i = 0; i < fields; ++i)
-        assignments += QuotedName(schema.fields[i].name) + " = ?" + std::to_string(i + 1) + ", ";
-    for (const std::size_t key : schema.keyFields) {
-        sameNewKey += (sameNewKey.empty() ? "" : " AND ") + QuotedName(schema.fields[key].name) + " = ?"
-                      + std::to_string(key + 1);
-    }
-    const std::string table = QuotedName(schema.sqlName);
-    const std::string sequence = QuotedName(kSequenceColumn);
-    const std::string sql = "UPDATE " + table + " SET " + assignments + sequence + " = CASE WHEN " + sameNewKey
-                            + " THEN " + sequence + " ELSE (SELECT coalesce(max(" + sequence + "), 0) + 1 FROM "
-                            + table + " WHERE " + sameNewKey + ") END WHERE "
-                            + RecordKeySql(schema, static_cast<int>(fields) + 1) + " RETURNING " + sequence;
     StatementHandle statement;
-    if (const int rc = t.Prepare(sql, statement); rc != SQLITE_OK)
+    if (const int rc = t.Prepare(UpdateSql(schema), statement); rc != SQLITE_OK)
         return t.WriteError(rc);
     sqlite3_stmt* raw = statement.get();
-    for (std::size_t i = 0; i < fields; ++i) {
-        const auto& value = converted.value()[i].value();
-        if (const auto* text = std::get_if<std::string>(&value))
-            BindText(raw, static_cast<int>(i + 1), *text);
-        else
-            sqlite3_bind_int64(raw, static_cast<int>(i + 1), std::get<std::int64_t>(value));
-    }
-    BindRecordKey(raw, schema, static_cast<int>(fields) + 1, t.current.texts, t.current.integers, t.current.seq);
+    BindValues(raw, converted.value());
+    BindRecordKey(raw, schema, static_cast<int>(fields) + 1, t.current);
     int rc = sqlite3_step(raw);
     if (rc == SQLITE_ROW) {
         t.current.seq = sqlite3_column_int64(raw, 0);
@@ -780,11 +640,10 @@ TableStatus Table::DeleteCurrent()
         return ReadOnlyError(t.path);
     if (!t.hasRecord)
         return NoCurrentRecord(t.path);
-    const std::string sql = "DELETE FROM " + QuotedName(t.schema->sqlName) + " WHERE " + RecordKeySql(*t.schema, 1);
     StatementHandle statement;
-    if (const int rc = t.Prepare(sql, statement); rc != SQLITE_OK)
+    if (const int rc = t.Prepare(DeleteSql(*t.schema), statement); rc != SQLITE_OK)
         return t.WriteError(rc);
-    BindRecordKey(statement.get(), *t.schema, 1, t.current.texts, t.current.integers, t.current.seq);
+    BindRecordKey(statement.get(), *t.schema, 1, t.current);
     if (const int rc = sqlite3_step(statement.get()); rc != SQLITE_DONE)
         return t.WriteError(rc);
     return Refresh();

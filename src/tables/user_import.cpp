@@ -1,8 +1,9 @@
 #include "tables/user_import.h"
 
-#include "tables/text_encoding.h"
-
 #include <optional>
+
+#include "tables/text_encoding.h"
+#include "tables/text_lines.h"
 
 namespace {
 
@@ -53,23 +54,11 @@ std::optional<SkipReason> ParseLine(std::string_view bytes, UserRecord& record)
 
 UserImport ParseUserFile(std::string_view bytes)
 {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (bytes.starts_with(kByteOrderMark))
-        bytes.remove_prefix(kByteOrderMark.size());
-
     UserImport result;
-    std::size_t lineNumber = 0;
-    while (!bytes.empty()) {
-        ++lineNumber;
-        const std::size_t end = bytes.find('\n');
-        std::string_view line = bytes.substr(0, end);
-        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-
+    for (const TextLine& line : SplitLines(bytes)) {
         UserRecord record;
-        if (const auto reason = ParseLine(line, record))
-            result.skipped.push_back({lineNumber, *reason});
+        if (const auto reason = ParseLine(line.text, record))
+            result.skipped.push_back({line.number, *reason});
         else
             result.records.push_back(std::move(record));
     }
