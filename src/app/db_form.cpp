@@ -194,3 +194,10 @@ void TDBForm::Refresh()
     DBGrid1->PostEdit();
     Model->Reload();
 }
+
+void TDBForm::done(int result)
+{
+    DBGrid1->PostEdit();
+    Model->Post();
+    QDialog::done(result);
+}

@@ -62,6 +62,9 @@ public:
     void Cancel();
     void Refresh();
 
+    // Closing the window posts a pending edit or new row first: nothing typed is dropped.
+    void done(int result) override;
+
 private:
     void SelectRow(int row);
     void CurrentRowChanged(int row, int previous);

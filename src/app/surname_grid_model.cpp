@@ -2,6 +2,8 @@
 
 #include <QMetaObject>
 
+#include "stage/surname_commands.h"
+
 namespace {
 
 enum Column { kSurnameColumn = 0, kBlazonColumn = 1, kColumnCount = 2 };
@@ -103,7 +105,8 @@ int TSurnameGridModel::Post()
         Cancel();
         return -1;
     }
-    if (!Report(table_->Add({{"Surname", fields.surname}, {"Blazon", fields.blazon}})))
+    // A row added in the grid is the user's own, as one added with Add.
+    if (!Report(AddUserRecord(*table_, fields.surname, fields.blazon)))
         return -1;
     Reload();
     return CurrentRow();

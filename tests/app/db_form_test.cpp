@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 
 #include "app/db_grid.h"
@@ -108,6 +109,23 @@ TEST_F(DatabaseWindow, InsertPostsANewRecordAndCancelDropsIt)
     grid.Insert();
     grid.Post();  // nothing typed: nothing stored
     EXPECT_EQ(StoredRows().size(), 5u);
+}
+
+TEST_F(DatabaseWindow, ExitPostsAPendingNewRowAsTheUsersOwn)
+{
+    Start();
+    TDBForm& grid = *form->DBForm;
+    grid.ShowCurrentRecord();
+    TSurnameGridModel& model = *grid.Model;
+    grid.Insert();
+    const int row = model.NewRow();
+    ASSERT_TRUE(model.setData(model.index(row, 0), QStringLiteral("Baker")));
+    ASSERT_TRUE(model.setData(model.index(row, 1), QStringLiteral("Sable")));
+    grid.Button1->click();  // Exit
+    const std::vector<SurnameRow> stored = StoredRows();
+    ASSERT_EQ(stored.size(), 5u);
+    EXPECT_EQ(stored[1].surname, "Baker");
+    EXPECT_EQ(stored[1].origin, "A");
 }
 
 TEST_F(DatabaseWindow, DeleteAsksFirst)
