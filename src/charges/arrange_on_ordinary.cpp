@@ -87,7 +87,7 @@ void InChief(ChargeState& s, const Group& group)
     const int n = group.count;
     const int g = group.g;
     // On a field divided per bend (or the like) the chief's charges stand to the right.
-    if (s.fieldDivision == 1) {
+    if (s.fieldDivision == kPartitionBend) {
         if (n == 1) {
             PaintOne(s, R(4), F(4), 1.0f);
             return;
@@ -99,7 +99,7 @@ void InChief(ChargeState& s, const Group& group)
     }
     if (g == 0)
         s.fieldDivision = 0;
-    if (s.fieldDivision == 0 && n == 1) {
+    if (s.fieldDivision == kPartitionFess && n == 1) {
         PaintOne(s, F(2), F(4), 1.0f);
         return;
     }
@@ -111,7 +111,7 @@ void InChief(ChargeState& s, const Group& group)
         y = (H / 5) / 2 - 8;
         scale = 0.4f;
     }
-    const bool plainChief = s.fieldDivision == 0 || s.lastDrawn == kPartitionChevronels ||
+    const bool plainChief = s.fieldDivision == kPartitionFess || s.lastDrawn == kPartitionChevronels ||
                             s.lastDrawn == kPartitionChevron || s.lastDrawn == kPartitionFess;
     if (plainChief && n == 2) {
         const int pairY = H / 4 - 15 + (s.lastDrawn == kPartitionChevron ? 20 : 0);
@@ -166,7 +166,7 @@ void InBase(ChargeState& s, const Group& group)
         return;
     }
     int y = H - H / 4 + 15;
-    if (s.fieldDivision == 0 || s.fieldDivision == 4)
+    if (s.fieldDivision == kPartitionFess || s.fieldDivision == kPartitionChevron)
         y -= 10;
     if (s.lastDrawn == -1 && group.g == 0)
         y = H - H / 3;

@@ -18,7 +18,7 @@ void ArrangeThree(ChargeState& s)
     switch (s.lastDrawn) {
     case kPartitionBend:
     case kPartitionBendlets:
-        PaintLayout(s, kFreeThreeAfterBend, s.fieldDivision == 1 ? 1.0f : 0);
+        PaintLayout(s, kFreeThreeAfterBend, s.fieldDivision == kPartitionBend ? 1.0f : 0);
         return;
     case kPartitionPall:
         PaintLayout(s, kFreeThreeAfterPall);

@@ -10,6 +10,7 @@
 #include "charges/commit_group.h"
 #include "interpret/text_routines.h"
 #include "interpret/word_dictionary.h"
+#include "interpret/word_table.h"
 #include "raster/draw_partition.h"
 #include "raster/repeated_ordinaries.h"
 #include "raster/tinctures.h"
@@ -65,21 +66,15 @@ private:
     int modifierKey = -1;  // set by the last charge or ordinary word: its modifiers share it
 
     // --- The word table, read relative to wordPos; beyond the table a word is empty. ---
-    bool Inside(int at) const { return at >= 0 && at < kMaxWords; }
-    const std::string& Word(int offset) const
-    {
-        static const std::string empty;
-        const int at = s.wordPos + offset;
-        return Inside(at) ? s.words[std::size_t(at)] : empty;
-    }
-    int TypeAt(int at) const { return Inside(at) ? s.wordType[std::size_t(at)] : kNotInDictionary; }
-    int Sub1At(int at) const { return Inside(at) ? s.wordSub1[std::size_t(at)] : 0; }
-    int Sub2At(int at) const { return Inside(at) ? s.wordSub2[std::size_t(at)] : 0; }
+    std::string_view Word(int offset) const { return ::Word(s, s.wordPos + offset); }
+    int TypeAt(int at) const { return TypeOf(s, at); }
+    int Sub1At(int at) const { return Sub1Of(s, at); }
+    int Sub2At(int at) const { return Sub2Of(s, at); }
     int Type(int offset) const { return TypeAt(s.wordPos + offset); }
     int Sub1(int offset) const { return Sub1At(s.wordPos + offset); }
     int Sub2(int offset) const { return Sub2At(s.wordPos + offset); }
     bool Is(int offset, std::string_view text) const { return Word(offset) == text; }
-    bool IsTincture(int offset) const { return Type(offset) == kTinctureWord; }
+    bool IsTincture(int offset) const { return IsTinctureWord(s, s.wordPos + offset); }
     bool IsNumber(int offset) const { return Type(offset) == kNumberWord; }
     bool HasNext() const { return s.wordPos + 1 < s.wordCount; }
     bool AtEnd() const { return s.wordPos >= s.wordCount; }

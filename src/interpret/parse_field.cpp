@@ -5,6 +5,7 @@
 #include "interpret/interpret_state.h"
 #include "interpret/text_routines.h"
 #include "interpret/word_dictionary.h"
+#include "interpret/word_table.h"
 #include "raster/draw_partition.h"
 #include "raster/fill_span.h"
 #include "raster/fretty.h"
@@ -13,42 +14,15 @@
 
 namespace {
 
-// Partition codes read here.
-constexpr int kBendSinister = 2;
-constexpr int kQuarterlyOrGyronny = 7;
-constexpr int kPall = 30;
-constexpr int kPallReversed = 31;
-
 // The partitions that divide a field; the other ordinaries ("per chief", "per bordure") have
 // no divided form and would leave the field unpainted.
 constexpr bool HasDividedForm(int code)
 {
-    return (code >= kPartitionFess && code <= kPartitionBendy) || code == kPall ||
-           code == kPallReversed;
+    return (code >= kPartitionFess && code <= kPartitionBendy) || code == kPartitionPall ||
+           code == kPartitionPallReversed;
 }
-static_assert(HasDividedForm(kBendSinister) && !HasDividedForm(kPartitionChief) &&
+static_assert(HasDividedForm(kPartitionBendSinister) && !HasDividedForm(kPartitionChief) &&
               !HasDividedForm(kPartitionBordure) && !HasDividedForm(kPartitionPile));
-
-// Word slots past the table read as empty, unknown words.
-std::string_view Word(const InterpretState& s, int i)
-{
-    return i >= 0 && i < kMaxWords ? std::string_view(s.words[std::size_t(i)]) : std::string_view();
-}
-
-int TypeOf(const InterpretState& s, int i)
-{
-    return i >= 0 && i < kMaxWords ? s.wordType[std::size_t(i)] : kNotInDictionary;
-}
-
-int Sub1Of(const InterpretState& s, int i)
-{
-    return i >= 0 && i < kMaxWords ? s.wordSub1[std::size_t(i)] : 0;
-}
-
-bool IsWord(const InterpretState& s, int i, std::string_view keyword)
-{
-    return SameText(Word(s, i), keyword);
-}
 
 int& GroupTincture(InterpretState& s)
 {
@@ -89,7 +63,7 @@ void ParsePiecesField(InterpretState& s)
     s.pieceCount = 8;
     // Quarterly and gyronny share their code; only quarterly stands for four pieces when no
     // count is given, gyronny is of eight.
-    if (s.lastDrawn == kQuarterlyOrGyronny && TypeOf(s, s.wordPos) == kTinctureWord &&
+    if (s.lastDrawn == kPartitionQuarterly && TypeOf(s, s.wordPos) == kTinctureWord &&
         IsWord(s, 0, "quarterly"))
         s.pieceCount = 4;
     if (IsWord(s, s.wordPos, "of")) {
@@ -120,7 +94,7 @@ int ParsePerField(InterpretState& s)
     s.partition = s.fieldDivision = s.lastDrawn = Sub1Of(s, 1);
     ++s.wordPos;
     if (Word(s, s.wordPos) == "sinister") {
-        s.partition = kBendSinister;
+        s.partition = kPartitionBendSinister;
         ++s.wordPos;
     }
     if (TypeOf(s, s.wordPos) == kLineWord) {
@@ -132,7 +106,7 @@ int ParsePerField(InterpretState& s)
     if (TypeOf(s, s.wordPos) == kTinctureWord)
         s.fieldTinctures[0] = Sub1Of(s, s.wordPos);
     ++s.wordPos;
-    if (s.partition == kPall || s.partition == kPallReversed) {
+    if (s.partition == kPartitionPall || s.partition == kPartitionPallReversed) {
         if (TypeOf(s, s.wordPos) != kTinctureWord)
             return Fail(s, "Expecting a color.");
         s.fieldTinctures[2] = Sub1Of(s, s.wordPos);

@@ -1,7 +1,7 @@
 #include "raster/band_shapes.h"
 
-#include "raster/raster_state.h"
 #include "raster/line_styles.h"
+#include "raster/raster_state.h"
 #include "raster/repeated_ordinaries.h"
 #include "raster/row_edges.h"
 #include "raster/shape_painting.h"
@@ -100,8 +100,8 @@ void DrawPale(RasterState& s)
         SetTincture(s, FieldTincture(s, 1));
         if (s.partitionLine >= 0)
             FillRectangle(s, hw + 20, W + 1, 0, B);
-        if (s.partitionLine == 2)
-            s.partitionLine = 3;
+        if (s.partitionLine == kLineEmbattled)
+            s.partitionLine = kLineBretessed;
         if (LineOrModifier(s)) {
             const int x = W - s.quarterWidth;
             Stroke(s, x, 0, x, B - 1, hw + 6);

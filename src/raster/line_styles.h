@@ -143,26 +143,42 @@ static_assert(kRaguly.rows[6] == LineStyle::Row{0x0003, 0xFFFF, 0xFFF8, 0x0000})
 } // namespace line_style_detail
 
 // Line codes that are not plain strokes.
-inline constexpr int kLineDoubleStroke = 15;
+// Line-of-partition codes (Sub1 of the line words).
 inline constexpr int kLinePlain = -1;
+inline constexpr int kLineEngrailed = 0;
+inline constexpr int kLineInvected = 1;
+inline constexpr int kLineEmbattled = 2;
+inline constexpr int kLineBretessed = 3;
+inline constexpr int kLineIndented = 4;
+inline constexpr int kLineDancetty = 5;
+inline constexpr int kLineWavy = 6;
+inline constexpr int kLineNebuly = 7;
+inline constexpr int kLineRaguly = 8;
+inline constexpr int kLinePotenty = 9;
+inline constexpr int kLineDovetailed = 10;
+inline constexpr int kLineRayonny = 11;
+inline constexpr int kLineFlammant = 12;
+inline constexpr int kLineUrdy = 13;
+inline constexpr int kLineNowy = 14;
+inline constexpr int kLineDoubleStroke = 15;  // gamel
 
 // The style of a line code; nullptr for the plain codes (11, 13, 14, 15, -1 and any other).
 constexpr const LineStyle* FindLineStyle(int code)
 {
     using namespace line_style_detail;
     switch (code) {
-    case 0: return &kEngrailed;
-    case 1: return &kInvected;
-    case 2:
-    case 3: return &kEmbattled;
-    case 4: return &kIndented;
-    case 5: return &kDancetty;
-    case 6: return &kWavy;
-    case 7: return &kNebuly;
-    case 8: return &kRaguly;
-    case 9: return &kPotenty;
-    case 10: return &kDovetailed;
-    case 12: return &kFlammant;
+    case kLineEngrailed: return &kEngrailed;
+    case kLineInvected: return &kInvected;
+    case kLineEmbattled:
+    case kLineBretessed: return &kEmbattled;
+    case kLineIndented: return &kIndented;
+    case kLineDancetty: return &kDancetty;
+    case kLineWavy: return &kWavy;
+    case kLineNebuly: return &kNebuly;
+    case kLineRaguly: return &kRaguly;
+    case kLinePotenty: return &kPotenty;
+    case kLineDovetailed: return &kDovetailed;
+    case kLineFlammant: return &kFlammant;
     default: return nullptr;
     }
 }

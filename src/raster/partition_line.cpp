@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "raster/draw_partition.h"
 #include "raster/line_styles.h"
 #include "raster/polar_point.h"
 #include "raster/raster_state.h"
@@ -157,12 +158,13 @@ struct Stroke {
 bool IsSymmetric(const RasterState& s, int code, int mode)
 {
     switch (code) {
-    case 4:
-    case 5:
-        return s.partition == 16 || s.partition == 19 || (s.lastDrawn == 8 && mode == 3);
-    case 6:
-        return (s.partition == 9 && mode == 2) || s.partition == 16 || s.partition == 19 ||
-               (s.lastDrawn == 8 && mode == 3);
+    case kLineIndented:
+    case kLineDancetty:
+        return s.partition == kPartitionChief || s.partition == kPartitionBordure ||
+               (s.lastDrawn == kPartitionBarry && mode == 3);
+    case kLineWavy:
+        return (s.partition == kPartitionPaly && mode == 2) || s.partition == kPartitionChief ||
+               s.partition == kPartitionBordure || (s.lastDrawn == kPartitionBarry && mode == 3);
     default:
         return true;
     }
@@ -218,13 +220,13 @@ void DrawPartitionLine(RasterState& s, int x0, int y0, int x1, int y1, int width
         stroke.doubleStroke = true;
         s.partitionLine = kLinePlain; // the lines that follow are plain
     }
-    if (code == 2 && mode != 2)
+    if (code == kLineEmbattled && mode != 2)
         mode = 3;
     stroke.symmetric = IsSymmetric(s, code, mode);
 
     if (stroke.style) {
         stroke.t = stroke.style->depth;
-        if (s.lastDrawn == 1 || s.lastDrawn == 4)
+        if (s.lastDrawn == kPartitionBend || s.lastDrawn == kPartitionChevron)
             width -= stroke.t;
         if (width < stroke.t)
             width = 2 * stroke.t;
@@ -252,7 +254,7 @@ void DrawPartitionLine(RasterState& s, int x0, int y0, int x1, int y1, int width
         }
     } else {
         // The bordure's side bands keep their outer border solid.
-        stroke.mode = s.partition == 19 ? 3 : mode;
+        stroke.mode = s.partition == kPartitionBordure ? 3 : mode;
         for (int i = 0; i <= ady; ++i) {
             error += adx;
             if (error > ady) {
