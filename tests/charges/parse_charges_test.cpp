@@ -67,6 +67,39 @@ TEST_F(ChargeFixture, ReadsTheGroupsOfAPhraseAndPlacesTheirCopies)
     }
 }
 
+// Charges on an ordinary, in one, or around one, by the catalogue of each.
+TEST_F(ChargeFixture, PlacesChargesOnInAndAroundOrdinaries)
+{
+    const ReadCase cases[] = {
+        {"Azure a bordure or charged with eight mullets gules", {},
+         {"copy\t1\t15\t15\t0.20", "copy\t1\t397\t15\t0.20", "copy\t1\t370\t424\t0.20", "copy\t1\t42\t424\t0.20",
+          "copy\t1\t15\t234\t0.20", "copy\t1\t206\t15\t0.20", "copy\t1\t397\t234\t0.20", "copy\t1\t206\t461\t0.20"}},
+        {"Azure a canton or charged with a mullet gules", {}, {"copy\t1\t49\t46\t0.55"}},
+        {"Azure a pile or charged with three mullets gules", {},
+         {"copy\t1\t206\t93\t1.00", "copy\t1\t206\t242\t0.70", "copy\t1\t206\t351\t0.50"}},
+        {"Azure three mullets in base or", {}, {"copy\t0\t78\t312\t0.70", "copy\t0\t207\t312\t0.70", "copy\t0\t336\t312\t0.70"}},
+        // In chief after a fess: a row of three at H/4 - 15, or a pair at W/4 and 3 (W/4).
+        {"Azure a fess or in chief three mullets gules", {},
+         {"copy\t1\t78\t102\t0.80", "copy\t1\t207\t102\t0.80", "copy\t1\t336\t102\t0.80"}},
+        {"Azure a fess or in chief two mullets gules", {}, {"copy\t1\t103\t102\t1.00", "copy\t1\t309\t102\t1.00"}},
+        // Around a chevron the third copy of a later group is lower and smaller.
+        {"Azure a chevron or between three mullets gules", {},
+         {"copy\t1\t100\t117\t1.00", "copy\t1\t312\t117\t1.00", "copy\t1\t206\t366\t0.90"}},
+        {"Azure a fess or between six mullets gules", {},
+         {"copy\t1\t78\t93\t0.70", "copy\t1\t207\t93\t0.70", "copy\t1\t336\t93\t0.70", "copy\t1\t78\t367\t0.70",
+          "copy\t1\t207\t367\t0.70", "copy\t1\t336\t367\t0.70"}},
+        // Two copies after a fess stand one above the other.
+        {"Azure a fess or two mullets gules", {}, {"copy\t1\t206\t156\t1.00", "copy\t1\t206\t312\t1.00"}},
+        {"Azure on a pale or three mullets gules", {},
+         {"copy\t1\t206\t88\t0.80", "copy\t1\t206\t235\t0.80", "copy\t1\t206\t382\t0.80"}},
+        // Five free charges have no place; a later free group neither.
+        {"Azure five mullets or", {}, {}},
+        {"Azure a fess or a chief gules three mullets argent", {}, {}},
+    };
+    for (const ReadCase& c : cases)
+        EXPECT_EQ(Explained(c.blazon, "copy"), c.copies) << c.blazon;
+}
+
 TEST_F(ChargeFixture, ArrangesChargesInOrleByTheirGroup)
 {
     EXPECT_EQ(Explained("Azure an orle of eight mullets or", "copy"),
