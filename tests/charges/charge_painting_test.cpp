@@ -89,6 +89,16 @@ TEST_F(ChargePaintingTest, ARoundelIsADiscWithASableRim)
     EXPECT_EQ(slot.pictureImage.pixel(0, 0), kTeal);
 }
 
+TEST_F(ChargePaintingTest, AChiefMovesThePicturesPlacedBeforeIt)
+{
+    Draw("Azure a bezant a chief or");
+    const PlacedPicture& slot = s.placedPictures[0];
+    EXPECT_EQ(slot.pictureY, 259);  // (H - 50) x (y / H x 100) x 0.01 + 50
+    EXPECT_EQ(slot.pictureX, 206);
+    EXPECT_EQ(slot.pictureImage.height(), 360 - 34);  // less 9.6 per cent
+    EXPECT_EQ(slot.pictureUnder.height(), 360 - 34);
+}
+
 TEST_F(ChargePaintingTest, RoundelsBeyondTheTwentySlotsArePaintedWithoutOne)
 {
     Draw("Azure semee of plates");
