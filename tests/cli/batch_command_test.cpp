@@ -1,9 +1,6 @@
 // Runs the built executable from a scratch folder, as a user would, against the run folder's data.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,19 +8,12 @@
 #include <string>
 
 #include "support/read_file.h"
+#include "support/run_command.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Quoted(const std::string& text)
-{
-    std::string quoted = "'";
-    for (char c : text)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
 
 struct BatchCli : ::testing::Test {
     BatchCli()
@@ -35,12 +25,10 @@ struct BatchCli : ::testing::Test {
     // Runs vordale with the arguments (already quoted for the shell); returns the exit status.
     int Run(const std::string& arguments)
     {
-        const std::string command = "cd " + Quoted(folder.string()) + " && " + Quoted((runFolder / "vordale").string()) +
-                                    " " + arguments + " > out.txt 2> err.txt";
-        const int status = std::system(command.c_str());
-        stdoutText = ReadFile(folder / "out.txt");
-        stderrText = ReadFile(folder / "err.txt");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const CommandResult result = RunCommand(ShellQuoted((runFolder / "vordale").string()) + " " + arguments, folder, folder);
+        stdoutText = result.out;
+        stderrText = result.err;
+        return result.status;
     }
 
     void WriteInput(const std::string& text) { std::ofstream(folder / "in.tsv", std::ios::binary) << text; }
@@ -79,7 +67,7 @@ TEST_F(BatchCli, DrawsEveryLineAsRenderDoes)
                "Grey\tSable\n"
                "Empty\t \n"
                "Odd\tPer pale\n");
-    ASSERT_EQ(Run("batch --jobs 2 --data " + Quoted(runFolder.string()) + " in.tsv pictures"), 1) << stderrText;
+    ASSERT_EQ(Run("batch --jobs 2 --data " + ShellQuoted(runFolder.string()) + " in.tsv pictures"), 1) << stderrText;
     EXPECT_TRUE(std::regex_match(stdoutText, std::regex(R"(rendered 7 shields in \d+\.\d\d seconds \(2 failed\)\n)")))
         << stdoutText;
     EXPECT_NE(stderrText.find("line 6: not rendered: no tab between surname and blazon\n"), std::string::npos)
@@ -96,8 +84,8 @@ TEST_F(BatchCli, DrawsEveryLineAsRenderDoes)
         std::snprintf(name, sizeof name, "%05zu.bmp", line.number);
         const std::string batch = ReadFile(folder / "pictures" / name);
         ASSERT_FALSE(batch.empty()) << name;
-        ASSERT_EQ(Run("render --data " + Quoted(runFolder.string()) + " --surname " + Quoted(line.surname) +
-                      " -o single.bmp -- " + Quoted(line.blazon)),
+        ASSERT_EQ(Run("render --data " + ShellQuoted(runFolder.string()) + " --surname " + ShellQuoted(line.surname) +
+                      " -o single.bmp -- " + ShellQuoted(line.blazon)),
                   0)
             << stderrText;
         EXPECT_TRUE(batch == ReadFile(folder / "single.bmp")) << name << " differs from render: " << line.blazon;

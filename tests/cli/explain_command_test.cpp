@@ -1,13 +1,11 @@
 // `vordale explain`, run from the run folder as a user would.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "support/read_file.h"
+#include "support/run_command.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -24,12 +22,10 @@ struct Explain : ::testing::Test {
     // Runs vordale in the run folder with the arguments (already quoted for the shell).
     int Run(const std::string& arguments)
     {
-        const std::string command = "cd '" + runFolder.string() + "' && ./vordale " + arguments + " > '" +
-                                    (folder / "out.txt").string() + "' 2> '" + (folder / "err.txt").string() + "'";
-        const int status = std::system(command.c_str());
-        out = ReadFile(folder / "out.txt");
-        err = ReadFile(folder / "err.txt");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const CommandResult result = RunCommand("./vordale " + arguments, runFolder, folder);
+        out = result.out;
+        err = result.err;
+        return result.status;
     }
 
     fs::path runFolder;

@@ -1,8 +1,6 @@
 // Runs the built executable from the run folder, as a user would.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -11,7 +9,7 @@
 
 #include "raster/bmp_file.h"
 #include "raster/shield_outline.h"
-#include "support/read_file.h"
+#include "support/run_command.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -36,11 +34,9 @@ struct Cli : ::testing::Test {
     // Runs vordale with the arguments (already quoted for the shell); returns the exit status.
     int Run(const std::string& arguments)
     {
-        const std::string command = "cd '" + folder.string() + "' && '" + executable.string() + "' " + arguments +
-                                    " 2> '" + (folder / "stderr.txt").string() + "'";
-        const int status = std::system(command.c_str());
-        stderrText = ReadFile(folder / "stderr.txt");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const CommandResult result = RunCommand(ShellQuoted(executable.string()) + " " + arguments, folder, folder);
+        stderrText = result.err;
+        return result.status;
     }
 
     fs::path executable;
