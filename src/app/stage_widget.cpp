@@ -7,6 +7,7 @@
 
 #include "app/bitmap_image.h"
 #include "draw/drawing_state.h"
+#include "stage/heraldic_colours.h"
 
 TStageWidget::TStageWidget(const DrawingState& state, QWidget* parent) : QWidget(parent), state_(&state)
 {
@@ -19,12 +20,15 @@ void TStageWidget::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setClipRegion(event->region());
     painter.fillRect(rect(), QColor::fromRgb(kTeal));
+    const auto shown = [this](const Bitmap& bitmap) {
+        return heraldicColours ? ImageOf(WithHeraldicColours(bitmap)).copy() : ImageOf(bitmap);
+    };
     if (!s.stage.canvas.isEmpty())
-        painter.drawImage(0, 0, ImageOf(s.stage.canvas));
+        painter.drawImage(0, 0, shown(s.stage.canvas));
     const Bitmap& picture = s.stage.image1;
     if (!picture.isEmpty()) {
         const int w = std::min(s.imageWidth, picture.width());
         const int h = std::min(s.imageHeight, picture.height());
-        painter.drawImage(QPoint(s.imageLeft, s.imageTop), ImageOf(picture), QRect(0, 0, w, h));
+        painter.drawImage(QPoint(s.imageLeft, s.imageTop), shown(picture), QRect(0, 0, w, h));
     }
 }

@@ -13,6 +13,9 @@ class TStageWidget : public QWidget {
 public:
     TStageWidget(const DrawingState& state, QWidget* parent = nullptr);
 
+    // Shows the tinctures in their heraldic shades (Options, "Heraldic colours").
+    bool heraldicColours = false;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

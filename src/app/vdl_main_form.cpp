@@ -100,10 +100,12 @@ TVdlMainForm::TVdlMainForm(const std::string& dataFolder, QWidget* parent)
     scroller->setWidget(Stage);
     setCentralWidget(scroller);
     setMinimumSize(480, 360);
+    Stage->heraldicColours = HeraldicColoursChosen();
     StatusLine = new QLabel(this);
     statusBar()->addWidget(StatusLine, 1);
     BuildPanel();
     BuildMenus();
+    Heraldiccolours1->setChecked(Stage->heraldicColours);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(autoSeconds * 1000);

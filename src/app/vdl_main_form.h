@@ -47,6 +47,9 @@ class TableSurnameSource;
 // What a message box tells: its icon.
 enum class MessageKind { Information, Warning, Error };
 
+// Whether the user chose the heraldic shades (off until chosen).
+bool HeraldicColoursChosen();
+
 struct MainFormPrompts {
     // A modal message box with an OK button.
     std::function<void(MessageKind kind, const QString& title, const QString& text)> message;
@@ -154,6 +157,7 @@ public:
     QAction* Quarterarms1;
     QAction* Database1;
     QAction* SetAutotimer1;
+    QAction* Heraldiccolours1;
     QAction* Showmantling1;
     QAction* Original2;
     QAction* Useradded2;
@@ -206,6 +210,8 @@ public:
     void AutoBtnClick();
     void Timer1Timer();
     void SetAutotimer1Click();
+    // The softer palette on the screen, in saved files and prints; remembered in the settings.
+    void Heraldiccolours1Click(bool checked);
     // The build mode of marshalled arms: kind 0 quartered, 1 impaled, 2 close.
     void SetBuildMode(int kind);
     void Quarterarms1Click();

@@ -197,6 +197,8 @@ void TVdlMainForm::BuildMenus()
     Options1->addSeparator();
     Database1 = NewItem(Options1, QStringLiteral("View database"));
     SetAutotimer1 = NewItem(Options1, QStringLiteral("Set Auto timer"));
+    Heraldiccolours1 = NewItem(Options1, QStringLiteral("Heraldic colours"));
+    Heraldiccolours1->setCheckable(true);
     Showmantling1 = NewItem(Options1, QStringLiteral("Show mantling"), false);
     Database2 = Options1->addMenu(QStringLiteral("Database"));
     OriginGroup = new QActionGroup(this);
@@ -223,6 +225,7 @@ void TVdlMainForm::ConnectHandlers()
     connect(Timer1, &QTimer::timeout, this, &TVdlMainForm::Timer1Timer);
     connect(AutoBtn, &QToolButton::clicked, this, &TVdlMainForm::AutoBtnClick);
     connect(SetAutotimer1, &QAction::triggered, this, &TVdlMainForm::SetAutotimer1Click);
+    connect(Heraldiccolours1, &QAction::triggered, this, &TVdlMainForm::Heraldiccolours1Click);
 
     connect(LookUpBtn, &QPushButton::clicked, this, &TVdlMainForm::LookUpBtnClick);
     connect(DrawBtn, &QPushButton::clicked, this, &TVdlMainForm::DrawBtnClick);

@@ -1,13 +1,16 @@
-// The status line at the foot of the window: where the user is in the table, which filter is in
-// force, and which words of the last blazon drawn the program did not understand.
+// The status line at the foot of the window (where the user is in the table, which filter is in
+// force, which words of the last blazon drawn the program did not understand) and the choice of
+// palette the window shows the arms in.
 #include "app/vdl_main_form.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QStatusBar>
 
+#include "app/stage_widget.h"
 #include "draw/drawing_state.h"
 #include "draw/prepare_stage.h"
 #include "interpret/unknown_words.h"
@@ -56,4 +59,19 @@ bool TVdlMainForm::ShowEmptyFilter()
                                          : QStringLiteral("No record contains '%1'").arg(search));
     RefreshStage();
     return true;
+}
+
+static const QString kHeraldicColoursKey = QStringLiteral("options/heraldicColours");
+
+void TVdlMainForm::Heraldiccolours1Click(bool checked)
+{
+    Heraldiccolours1->setChecked(checked);
+    Stage->heraldicColours = checked;
+    QSettings().setValue(kHeraldicColoursKey, checked);
+    RefreshStage();
+}
+
+bool HeraldicColoursChosen()
+{
+    return QSettings().value(kHeraldicColoursKey, false).toBool();
 }

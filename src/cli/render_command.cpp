@@ -10,6 +10,7 @@
 #include "draw/drawing_state.h"
 #include "raster/bmp_file.h"
 #include "raster/host.h"
+#include "stage/heraldic_colours.h"
 
 int RunRender(std::span<const std::string> args)
 {
@@ -25,7 +26,8 @@ int RunRender(std::span<const std::string> args)
     host.memo = options.blazon;
     auto state = std::make_unique<DrawingState>(host);
     state->dataFolder = options.dataFolder;
-    const Bitmap picture = DrawCommandPicture(*state, options.wholeStage);
+    const Bitmap drawn = DrawCommandPicture(*state, options.wholeStage);
+    const Bitmap picture = options.heraldicColours ? WithHeraldicColours(drawn) : drawn;
     const bool written = OutputFormatOf(options.output) == OutputFormat::Png ? WritePng(picture, options.output)
                                                                               : WriteBmp(picture, options.output);
     if (!written) {

@@ -40,6 +40,8 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string> args)
             options.dataFolder = args[++i];
         } else if (arg == "--stage") {
             options.wholeStage = true;
+        } else if (arg == "--heraldic-colours") {
+            options.heraldicColours = true;
         } else {
             return Fail("unknown option " + arg);
         }

@@ -12,6 +12,7 @@ struct RenderOptions {
     std::string blazon;                  // the words after the options, joined by blanks
     std::filesystem::path dataFolder;    // empty: the current folder
     bool wholeStage = false;             // the whole window canvas instead of the image area
+    bool heraldicColours = false;        // the tinctures in their heraldic shades
 };
 
 enum class OutputFormat { Bmp, Png };

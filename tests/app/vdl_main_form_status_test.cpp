@@ -12,6 +12,8 @@
 #include "app/main_form_fixture.h"
 #include "app/stage_widget.h"
 #include "draw/drawing_state.h"
+#include "raster/tinctures.h"
+#include "stage/heraldic_colours.h"
 
 namespace {
 
@@ -94,6 +96,27 @@ TEST_F(StatusLine, MessagesCarryTheProgramsNameAndAnIconOfTheirKind)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, "VORDALE! 95");
     EXPECT_EQ(messages[0].kind, MessageKind::Warning);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StatusLine, HeraldicColoursShowTheShadesAndAreRemembered)
+{
+    Start();
+    form->EditBtnClick();
+    form->SetMemoText("Azure");
+    form->DrawBtnClick();
+    form->Heraldiccolours1->trigger();
+    EXPECT_TRUE(form->Heraldiccolours1->isChecked());
+    EXPECT_TRUE(HeraldicColoursChosen());
+    const QImage shown = form->Stage->grab().toImage();
+    EXPECT_EQ(shown.pixel(304 + 206, 189 + 250), HeraldicShade(tinctureColors[kAzure]));
+    // The drawing itself keeps the pure colour.
+    EXPECT_EQ(form->State().shieldBitmap.pixel(206, 250), tinctureColors[kAzure]);
+    form->Heraldiccolours1->trigger();
+    EXPECT_FALSE(HeraldicColoursChosen());
 }
 
 }  // namespace

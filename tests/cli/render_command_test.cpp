@@ -9,6 +9,8 @@
 
 #include "raster/bmp_file.h"
 #include "raster/shield_outline.h"
+#include "raster/tinctures.h"
+#include "stage/heraldic_colours.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 
@@ -74,6 +76,15 @@ TEST_F(Cli, WritesPng)
     EXPECT_EQ(image.height(), 508);
     EXPECT_EQ(image.pixel(411, 0), qRgb(0, 128, 128));
     EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));
+}
+
+TEST_F(Cli, HeraldicColoursShadeTheTincturesOfTheWrittenPicture)
+{
+    ASSERT_EQ(Run("render --heraldic-colours -o shield.bmp Azure"), 0) << stderrText;
+    const auto picture = ReadBmp(folder / "shield.bmp");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->pixel(206, 250), HeraldicShade(tinctureColors[kAzure]));
+    EXPECT_EQ(picture->pixel(0, 0), kBlack);
 }
 
 TEST_F(Cli, WholeStageWithSupportersFromTheDataFolder)
