@@ -7,6 +7,7 @@
 #include "draw/marshalling.h"
 #include "draw/prepare_stage.h"
 #include "draw/supporters.h"
+#include "interpret/marshal_wording.h"
 #include "interpret/surname_source.h"
 #include "interpret/text_routines.h"
 #include "raster/host.h"
@@ -49,12 +50,17 @@ void DrawArms(DrawingState& s)
     if (s.surname.size() > std::size_t(kMaxSurnameLength))
         s.surname.resize(std::size_t(kMaxSurnameLength));
 
-    if (FindText(blazon, "quarterly 1"))
-        DrawQuartered(s, blazon);
-    else if (FindText(blazon, "impaling:"))
-        DrawImpaled(s, blazon);
+    const std::string marshalled = RewordMarshalling(blazon);
+    if (FindText(marshalled, "quarterly 1"))
+        DrawQuartered(s, marshalled);
+    else if (FindText(marshalled, "impaling:"))
+        DrawImpaled(s, marshalled);
     else
         InterpretBlazon(s, blazon);
+    // The marshalling leaves its own form in the blazon box; a text the user wrote otherwise
+    // is given back as written.
+    if (marshalled != blazon)
+        s.host->SetMemoText(blazon);
 
     s.host->EnablePictureCommands();
     s.counterBits.clear();

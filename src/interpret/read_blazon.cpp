@@ -3,6 +3,7 @@
 #include "interpret/blazon_words.h"
 #include "interpret/interpret_state.h"
 #include "interpret/normalise_blazon.h"
+#include "interpret/reword_blazon.h"
 #include "interpret/text_routines.h"
 #include "interpret/word_dictionary.h"
 
@@ -41,7 +42,7 @@ static void FillWordTable(InterpretState& s, WordDictionary& dictionary, std::st
 
 std::optional<std::string> ReadBlazonWords(InterpretState& s, WordDictionary& dictionary, std::string_view input)
 {
-    const std::string text = BlazonText(input);
+    const std::string text = BlazonText(RewordBlazon(input));
 
     std::string unpunctuated = text;
     RemoveAllExact(unpunctuated, ".");

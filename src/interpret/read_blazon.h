@@ -1,7 +1,8 @@
 // ReadBlazonWords: the reading half of the interpreter. Cuts a blazon text into words, looks
 // them up, collects the tinctures the text names, normalises the wording and looks the
 // normalised words up again, leaving the word table of the drawing state ready for the field
-// and charge parsers. Nothing is painted.
+// and charge parsers. Nothing is painted. The wording of real blazons is made plain first
+// (RewordBlazon).
 #pragma once
 
 #include <optional>

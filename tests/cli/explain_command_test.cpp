@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/run_command.h"
 #include "support/temp_folder.h"
@@ -60,6 +61,32 @@ TEST_F(Explain, PrintsTheGroupsAsCommittedAndTheCopiesPainted)
                                  "copy\t2\t336\t38\t0.40\n";
     ASSERT_GE(out.size(), expected.size());
     EXPECT_EQ(out.substr(out.size() - expected.size()), expected);
+}
+
+TEST_F(Explain, ReadsRealWordingAsItsPlainForm)
+{
+    struct Case {
+        const char* blazon;  // quoted for the shell
+        std::vector<std::string> lines;  // each must be shown
+    };
+    const Case cases[] = {
+        {"'Ar. a chev. betw. three mullets sa.'",
+         {"0\targent\t1\t1\t0", "2\tchevron\t2\t4\t0", "3\tbetween\t0\t0\t0", "6\tsable\t1\t4\t0"}},
+        {"'Chequ\xC3\xA9" "e or and az., a fess erm.'", {"0\tchequy\t1\t13\t0", "3\tazure\t1\t3\t0", "6\termine\t1\t8\t0"}},
+        {"'Gu. a fess betw. six crosses-crosslet or.'", {"5\tcrosscrosslets\t14\t0\t0"}},
+        {"'Gules, three crosses crosslet fitch\xC3\xA9" "e Or'", {"2\tcross\t2\t5\t1", "3\tcrosslet\t9\t5\t1", "4\tfitchee\t9\t5\t7"}},
+        {"'Argent, three boars\xE2\x80\x99 heads couped sable'", {"normalised: Argent three boars heads couped sable"}},
+        {"'Party per pale Or and vert'", {"0\tper\t0\t0\t0", "1\tpale\t2\t3\t0"}},
+        {"'Quarterly, 1st and 4th, Or; 2nd and 3rd, Gules.'",
+         {"marshalled: Quarterly 1&4: Or 2&3: Gules.", "part 1: Or", "part 2: Gules.", "0\tGules\t1\t2\t0"}},
+        {"'Quarterly: I and IV Az.; II and III Or'", {"marshalled: Quarterly 1&4: Az. 2&3: Or", "0\tazure\t1\t3\t0"}},
+        {"'Gu. a bend arg. impaling Or'", {"marshalled: Gu. a bend arg. impaling: Or", "part 2: Or"}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Run(std::string("explain ") + c.blazon), 0) << err;
+        for (const std::string& line : c.lines)
+            EXPECT_NE(out.find(line + "\n"), std::string::npos) << c.blazon << " lacks " << line << " in\n" << out;
+    }
 }
 
 TEST_F(Explain, FailuresGiveOneLineAndNonZeroStatus)

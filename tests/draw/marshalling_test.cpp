@@ -105,6 +105,27 @@ TEST_F(Marshalling, ImpaledArmsSqueezeEachCoatIntoItsHalf)
     EXPECT_EQ(s.quarterTexts[1], "Or");
 }
 
+TEST_F(Marshalling, OrdinalRomanAndColonlessFormsDrawAsTheirMarshallingForm)
+{
+    struct Case {
+        std::string written;
+        std::string form;
+    };
+    const Case cases[] = {
+        {"Quarterly, 1st and 4th, azure; 2nd and 3rd, or.", "Quarterly 1&4: azure 2&3: or."},
+        {"Quarterly: I and IV azure; II and III or", "Quarterly 1&4: azure 2&3: or"},
+        {"Quarterly, 1st and 4th, azure; 2nd, or; 3rd, gules", "Quarterly 1&4: azure 2: or 3: gules"},
+        {"Quarterly, 1st, azure; 2nd and 3rd, or; 4th, vert", "Quarterly 1: azure 2: or 3: or 4: vert"},
+        {"Gules, impaling Or", "Gules impaling: Or"},
+    };
+    for (const Case& c : cases) {
+        const Bitmap expected = Draw(c.form);
+        const Bitmap view = Draw(c.written);
+        EXPECT_TRUE(view == expected) << c.written;
+        EXPECT_EQ(host.memo, c.written);  // the box keeps what was written
+    }
+}
+
 TEST_F(Marshalling, AMalformedTextIsRefusedAndNothingIsDrawn)
 {
     host.memo = "Gules";

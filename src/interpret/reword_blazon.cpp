@@ -1,0 +1,210 @@
+#include "interpret/reword_blazon.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/ascii_case.h"
+
+namespace {
+
+// A UTF-8 sequence and the plain text that stands for it.
+struct Letter {
+    std::string_view utf8;
+    std::string_view plain;
+};
+
+constexpr auto kLetters = std::to_array<Letter>({
+    {"\xC3\x80", "A"}, {"\xC3\x81", "A"}, {"\xC3\x82", "A"}, {"\xC3\x83", "A"}, {"\xC3\x84", "A"},
+    {"\xC3\x85", "A"}, {"\xC3\x86", "AE"}, {"\xC3\x87", "C"}, {"\xC3\x88", "E"}, {"\xC3\x89", "E"},
+    {"\xC3\x8A", "E"}, {"\xC3\x8B", "E"}, {"\xC3\x8C", "I"}, {"\xC3\x8D", "I"}, {"\xC3\x8E", "I"},
+    {"\xC3\x8F", "I"}, {"\xC3\x91", "N"}, {"\xC3\x92", "O"}, {"\xC3\x93", "O"}, {"\xC3\x94", "O"},
+    {"\xC3\x95", "O"}, {"\xC3\x96", "O"}, {"\xC3\x98", "O"}, {"\xC3\x99", "U"}, {"\xC3\x9A", "U"},
+    {"\xC3\x9B", "U"}, {"\xC3\x9C", "U"}, {"\xC3\x9D", "Y"}, {"\xC3\x9F", "ss"}, {"\xC3\xA0", "a"},
+    {"\xC3\xA1", "a"}, {"\xC3\xA2", "a"}, {"\xC3\xA3", "a"}, {"\xC3\xA4", "a"}, {"\xC3\xA5", "a"},
+    {"\xC3\xA6", "ae"}, {"\xC3\xA7", "c"}, {"\xC3\xA8", "e"}, {"\xC3\xA9", "e"}, {"\xC3\xAA", "e"},
+    {"\xC3\xAB", "e"}, {"\xC3\xAC", "i"}, {"\xC3\xAD", "i"}, {"\xC3\xAE", "i"}, {"\xC3\xAF", "i"},
+    {"\xC3\xB1", "n"}, {"\xC3\xB2", "o"}, {"\xC3\xB3", "o"}, {"\xC3\xB4", "o"}, {"\xC3\xB5", "o"},
+    {"\xC3\xB6", "o"}, {"\xC3\xB8", "o"}, {"\xC3\xB9", "u"}, {"\xC3\xBA", "u"}, {"\xC3\xBB", "u"},
+    {"\xC3\xBC", "u"}, {"\xC3\xBD", "y"}, {"\xC3\xBF", "y"}, {"\xC5\x92", "OE"}, {"\xC5\x93", "oe"},
+    {"\xC2\xA0", " "},                         // no-break space
+    {"\xE2\x80\x90", "-"}, {"\xE2\x80\x91", "-"}, // hyphen, non-breaking hyphen
+    {"\xE2\x80\x93", "-"},                     // en dash, as in compounds
+    {"\xE2\x80\x94", " "},                     // em dash, between clauses
+    {"\xE2\x80\x98", "'"}, {"\xE2\x80\x99", "'"}, {"\xE2\x80\x9B", "'"}, {"\xE2\x80\xB2", "'"},
+    {"\xC2\xB4", "'"}, {"`", "'"},
+    {"\xE2\x80\x9C", "\""}, {"\xE2\x80\x9D", "\""}, {"\xC2\xAB", "\""}, {"\xC2\xBB", "\""},
+    {"\xE2\x80\xA6", "..."},
+});
+static_assert(std::none_of(kLetters.begin(), kLetters.end(), [](const Letter& l) { return l.utf8.empty(); }));
+
+// Abbreviations the old armorials print with a full stop, and their words.
+struct Abbreviation {
+    std::string_view shortForm;
+    std::string_view word;
+};
+
+constexpr auto kAbbreviations = std::to_array<Abbreviation>({
+    {"ar", "argent"},     {"arg", "argent"},  {"az", "azure"},        {"gu", "gules"},
+    {"gul", "gules"},     {"sa", "sable"},    {"sab", "sable"},       {"vt", "vert"},
+    {"purp", "purpure"},  {"pur", "purpure"}, {"erm", "ermine"},      {"ppr", "proper"},
+    {"betw", "between"},  {"bet", "between"}, {"chev", "chevron"},    {"chevs", "chevrons"},
+    {"engr", "engrailed"}, {"qtly", "quarterly"}, {"counterch", "counterchanged"},
+    {"fitch", "fitchee"},
+});
+
+// Compounds the dictionary or the normalisation knows as one word, written without their
+// hyphens and plural "s": their hyphens stay for the normalisation to remove.
+constexpr auto kJoinedCompounds = std::to_array<std::string_view>({
+    "crosscrosslet", "crossescrosslet", "fleurdelis",    "fleurdelys",     "fleursdelis",
+    "fleursdelys",   "chessrook",       "horseshoe",     "spearhead",      "wheatsheaf",
+    "wheatsheave",   "hourglass",       "twoheaded",     "doubleheaded",   "pinecone",
+    "huntinghorn",   "buglehorn",       "counterchanged", "countercharged", "counterembattled",
+    "fetterlock",    "catamount",
+});
+
+// Whole-word forms and the dictionary's words for them, applied in order after the hyphens.
+struct Variant {
+    std::string_view from;
+    std::string_view to;
+};
+
+constexpr auto kVariants = std::to_array<Variant>({
+    {"party per", "per"},
+    {"parted per", "per"},
+    {"semee de lis", "semee of fleurdelis"},
+    {"seme de lis", "semee of fleurdelis"},
+    {"semee de lys", "semee of fleurdelis"},
+    {"seme de lys", "semee of fleurdelis"},
+    {"semee of fleur de lis", "semee of fleurdelis"},
+    {"chequee", "chequy"},
+    {"checquee", "chequy"},
+    {"componee", "compony"},
+    {"compone", "compony"},
+    {"gobony", "compony"},
+    {"vairee", "vaire"},
+    {"fitche", "fitchee"},
+    {"palee", "paly"},
+    {"burelee", "barruly"},
+});
+
+bool IsLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+std::string Lower(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower)
+        c = LowerAscii(c);
+    return lower;
+}
+
+std::string FoldLetters(std::string_view text)
+{
+    std::string folded;
+    folded.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const auto letter = std::find_if(kLetters.begin(), kLetters.end(),
+                                         [&](const Letter& l) { return text.substr(at).starts_with(l.utf8); });
+        if (letter == kLetters.end()) {
+            folded += text[at++];
+        } else {
+            folded += letter->plain;
+            at += letter->utf8.size();
+        }
+    }
+    return folded;
+}
+
+// Calls visit(start, end) for each run of letters, from the last to the first, so that the
+// visitor may rewrite the text after start without disturbing the runs still to come.
+template <typename Visit>
+void ForEachWordBackwards(const std::string& text, Visit visit)
+{
+    std::size_t end = text.size();
+    while (end > 0) {
+        while (end > 0 && !IsLetter(text[end - 1]))
+            --end;
+        std::size_t start = end;
+        while (start > 0 && IsLetter(text[start - 1]))
+            --start;
+        if (start < end)
+            visit(start, end);
+        end = start;
+    }
+}
+
+void ExpandAbbreviations(std::string& text)
+{
+    ForEachWordBackwards(text, [&](std::size_t start, std::size_t end) {
+        if (end >= text.size() || text[end] != '.')
+            return;
+        const std::string word = Lower(std::string_view(text).substr(start, end - start));
+        for (const Abbreviation& a : kAbbreviations)
+            if (word == a.shortForm) {
+                text.replace(start, end + 1 - start, a.word);
+                return;
+            }
+    });
+}
+
+bool IsJoinedCompound(std::string_view joined)
+{
+    const auto known = [](std::string_view word) {
+        return std::find(kJoinedCompounds.begin(), kJoinedCompounds.end(), word) != kJoinedCompounds.end();
+    };
+    return known(joined) || (joined.ends_with('s') && known(joined.substr(0, joined.size() - 1)));
+}
+
+// A run of letters and hyphens with a hyphen between two letters is a compound.
+void SplitCompounds(std::string& text)
+{
+    for (std::size_t start = 0; start < text.size();) {
+        if (!IsLetter(text[start])) {
+            ++start;
+            continue;
+        }
+        std::size_t end = start;
+        while (end < text.size() && (IsLetter(text[end]) || text[end] == '-'))
+            ++end;
+        std::string joined;
+        for (std::size_t i = start; i < end; ++i)
+            if (text[i] != '-')
+                joined += LowerAscii(text[i]);
+        if (!IsJoinedCompound(joined))
+            for (std::size_t i = start + 1; i + 1 < end; ++i)
+                if (text[i] == '-' && IsLetter(text[i - 1]) && IsLetter(text[i + 1]))
+                    text[i] = ' ';
+        start = end;
+    }
+}
+
+void ReplaceVariants(std::string& text)
+{
+    for (const Variant& v : kVariants) {
+        std::string lower = Lower(text);
+        for (std::size_t at = lower.find(v.from); at != std::string::npos; at = lower.find(v.from, at)) {
+            const std::size_t end = at + v.from.size();
+            const bool whole = (at == 0 || !IsLetter(lower[at - 1])) && (end == lower.size() || !IsLetter(lower[end]));
+            if (!whole) {
+                ++at;
+                continue;
+            }
+            text.replace(at, v.from.size(), v.to);
+            lower.replace(at, v.from.size(), v.to);
+            at += v.to.size();
+        }
+    }
+}
+
+} // namespace
+
+std::string RewordBlazon(std::string_view text)
+{
+    std::string reworded = FoldLetters(text);
+    ExpandAbbreviations(reworded);
+    SplitCompounds(reworded);
+    ReplaceVariants(reworded);
+    return reworded;
+}

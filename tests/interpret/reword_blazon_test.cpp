@@ -1,0 +1,53 @@
+#include "interpret/reword_blazon.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(RewordBlazon, BringsRealWordingToPlainForms)
+{
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        // accents, curly quotes, dashes
+        {"Chequ\xC3\xA9" "e or and az.", "chequy or and azure"},
+        {"three crosses pat\xC3\xA9" "e fitch\xC3\xA9" "e", "three crosses patee fitchee"},
+        {"three boars\xE2\x80\x99 heads", "three boars' heads"},
+        {"a \xE2\x80\x9C" "lion\xE2\x80\x9D", "a \"lion\""},
+        {"Or\xC2\xA0" "a bend\xE2\x80\x94" "gules", "Or a bend gules"},
+        {"Le\xC3\xB3n", "Leon"},
+        // abbreviations, only as whole words ended by a full stop
+        {"Arg. a chev. engr. betw. three mullets sa.", "argent a chevron engrailed between three mullets sable"},
+        {"Ar. a fess vt. bet. two crows ppr.", "argent a fess vert between two crows proper"},
+        {"Gu. a lion purp., a bordure erm.", "gules a lion purpure, a bordure ermine"},
+        {"Sable a lion sa", "Sable a lion sa"},
+        {"Argent, a mesa. gusa.", "Argent, a mesa. gusa."},
+        // compounds: the dictionary's joined forms keep their hyphens, others become spaces
+        {"three crosses-crosslet", "three crosses-crosslet"},
+        {"a cross-crosslet fitchy", "a cross-crosslet fitchy"},
+        {"three fleurs-de-lis", "three fleurs-de-lis"},
+        {"a bugle-horn", "a bugle-horn"},
+        {"three demi-lions", "three demi lions"},
+        {"a castle triple-towered", "a castle triple towered"},
+        {"three water-bougets", "three water bougets"},
+        {"Berwick-upon-Tweed", "Berwick upon Tweed"},
+        // variants, as whole words
+        {"Party per pale or and vert", "per pale or and vert"},
+        {"Azure sem\xC3\xA9" "e-de-lis or", "Azure semee of fleurdelis or"},
+        {"a bordure compon\xC3\xA9" "e argent and azure", "a bordure compony argent and azure"},
+        {"vair\xC3\xA9" "e or and gules", "vaire or and gules"},
+        {"a chequeen", "a chequeen"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RewordBlazon(c.text), c.expected) << c.text;
+}
+
+TEST(RewordBlazon, LeavesPlainTextAndUnknownBytesAlone)
+{
+    const std::string plain = "Or, a bend gules; on a chief of the first three mullets of the second";
+    EXPECT_EQ(RewordBlazon(plain), plain);
+    EXPECT_EQ(RewordBlazon("Or \xFF\xC3"), "Or \xFF\xC3");  // a broken sequence passes through
+    EXPECT_EQ(RewordBlazon(""), "");
+}
