@@ -135,6 +135,8 @@ void ArrangeInOrle(ChargeState& s)
         PaintLayout(s, InOrleSides(m), scale);
     else if (count == 12)
         PaintLayout(s, InOrleTwelve(m), scale);
+    // The shield is not also copied onto the window at (20, 200): that would paint it over the
+    // left supporter. The finished shield is shown in Image1 as every other one.
 }
 
 void ArrangeSemee(ChargeState& s)

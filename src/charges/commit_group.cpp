@@ -102,6 +102,7 @@ void Arrange(ChargeState& s)
             s.partition = group.groupInOrdinaryCode;
             ArrangeOnOrdinary(s);
         } else {
+            // Image1 shows the shield once it is finished; a draw is not seen in between.
             DrawPartition(s, 0);
         }
         return;
