@@ -24,7 +24,10 @@ QString TVdlMainForm::RecordStatus()
         return {};
     if (count.value() == 0 && !Edit2->text().isEmpty())
         return QStringLiteral("No record contains '%1'").arg(Edit2->text());
-    QString status = QStringLiteral("%1 records").arg(count.value());
+    const TableResult<int> number = table1_->RecordNumber();
+    QString status = number.ok() && number.value() > 0
+                         ? QStringLiteral("Record %1 of %2").arg(number.value()).arg(count.value())
+                         : QStringLiteral("%1 records").arg(count.value());
     if (Original2->isChecked())
         status += QStringLiteral(", original only");
     else if (Useradded2->isChecked())

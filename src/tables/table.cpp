@@ -429,6 +429,21 @@ TableStatus Table::Refresh()
     return {};
 }
 
+TableResult<int> Table::RecordNumber()
+{
+    Impl& t = *impl_;
+    if (!t.hasRecord)
+        return 0;
+    long long before = 0;
+    const TableStatus status = t.Walk(Scan::BackwardBefore, &t.current, {}, [&](const Row& row) {
+        before += t.Accepts(row.View()) ? 1 : 0;
+        return Visit::Continue;
+    });
+    if (!status.ok())
+        return status.error();
+    return static_cast<int>(before + 1);
+}
+
 TableResult<int> Table::RecordCount()
 {
     Impl& t = *impl_;

@@ -71,6 +71,9 @@ public:
     TableStatus Refresh();
     // The number of visible records.
     TableResult<int> RecordCount();
+    // The place of the current record among the visible ones in index order, from 1; 0 with no
+    // record. Counts the records before it, so it takes as long as a walk to it.
+    TableResult<int> RecordNumber();
 
     // --- the current record --------------------------------------------------------------
     bool HasRecord() const;

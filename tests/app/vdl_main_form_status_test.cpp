@@ -40,7 +40,10 @@ TEST_F(StatusLine, TellsTheRecordsTheFilterAndTheWordsNotUnderstood)
     form->SetMemoText("Gules wibble a zorp");
     form->DrawBtnClick();
     const std::string status = form->StatusLine->text().toStdString();
-    EXPECT_NE(status.find("4 records"), std::string::npos) << status;
+    EXPECT_NE(status.find(" of 4"), std::string::npos) << status;
+    form->TopBtnClick();
+    form->NextBtnClick();
+    EXPECT_EQ(form->StatusLine->text().toStdString().rfind("Record 2 of 4", 0), 0u) << form->StatusLine->text().toStdString();
     EXPECT_NE(status.find("Not understood: wibble, zorp"), std::string::npos) << status;
     form->SetMemoText("Gules");
     form->DrawBtnClick();

@@ -40,6 +40,21 @@ TEST_F(TableNavigation, VisitsRecordsInIndexOrder)
     EXPECT_EQ(VisibleBlazons(*table), kIndexOrder);
 }
 
+TEST_F(TableNavigation, RecordNumbersFollowTheIndexOrderAndTheFilters)
+{
+    for (int n = 1; n <= 6; ++n) {
+        EXPECT_EQ(table->RecordNumber().value(), n) << table->Text("Blazon");
+        ASSERT_TRUE(table->MoveBy(1).ok());
+    }
+    // Equal keys count by the order they were added in; a filter counts only what it shows.
+    ASSERT_TRUE(table->SetFilter("Origin='T'").ok());
+    ASSERT_TRUE(table->Last().ok());
+    EXPECT_EQ(table->Text("Blazon"), "Or a fess azure");
+    EXPECT_EQ(table->RecordNumber().value(), 3);
+    table->SetRecordFilter([](const RecordView& record) { return record.Text("Surname") != "Abbot"; });
+    EXPECT_EQ(table->RecordNumber().value(), 2);
+}
+
 TEST_F(TableNavigation, OpensOnTheFirstRecordWithTheBeginningFlag)
 {
     TableResult<Table> fresh = Table::Open(folder.File("vordale1.db"), kSurnameTable);
