@@ -19,6 +19,11 @@ void TStageWidget::paintEvent(QPaintEvent* event)
     const DrawingState& s = *state_;
     QPainter painter(this);
     painter.setClipRegion(event->region());
+    // On a screen of twice or three times the pixels, each pixel of the arms becomes a square
+    // block, as sharp as the design; at a fractional ratio blocks of unequal size would show as
+    // stair steps, so the picture is smoothed instead.
+    const qreal ratio = devicePixelRatioF();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != qreal(int(ratio)));
     painter.fillRect(rect(), QColor::fromRgb(kTeal));
     const auto shown = [this](const Bitmap& bitmap) {
         return heraldicColours ? ImageOf(WithHeraldicColours(bitmap)).copy() : ImageOf(bitmap);
