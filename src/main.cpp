@@ -12,7 +12,8 @@
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty())
+    // The catalogue sheet's captions need Qt's text drawing, which only the window program links.
+    if (args.empty() || args[0] == "catalogue")
         return StartWindow(argv);
     const std::span<const std::string> rest = std::span(args).subspan(1);
     if (args[0] == "render")
