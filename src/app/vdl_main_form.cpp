@@ -26,6 +26,7 @@
 #include "app/import_dlg.h"
 #include "app/readme_form.h"
 #include "app/set_timer_form.h"
+#include "app/picture_editor.h"
 #include "app/stage_widget.h"
 #include "app/view_form.h"
 #include "draw/draw_commands.h"
@@ -97,6 +98,7 @@ TVdlMainForm::TVdlMainForm(const std::string& dataFolder, QWidget* parent)
     scroller->setWidgetResizable(true);
     Stage = new TStageWidget(*state_, scroller);
     Stage->setMinimumSize(kStageWidth, kStageBottom);
+    Editor = new TPictureEditor(*state_, Stage);
     scroller->setWidget(Stage);
     setCentralWidget(scroller);
     setMinimumSize(480, 360);
@@ -252,6 +254,8 @@ void TVdlMainForm::SetBusyCursor(bool busy)
 
 void TVdlMainForm::EnablePictureCommands()
 {
+    // Every draw rebuilds the placed pictures: a selection of the old ones means nothing now.
+    Editor->Deselect();
     for (QToolButton* button : {FileOpenBtn, PrintBtn, SaveButton})
         button->setEnabled(true);
     for (QAction* item : {Save1, Print1, Showmantling1})

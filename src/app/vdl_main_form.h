@@ -37,6 +37,7 @@ struct BlazonBoxPlace;
 class TAboutBox;
 class TDBForm;
 class TImportDlg;
+class TPictureEditor;
 class TStageWidget;
 class TSetTimerForm;
 class TViewForm;
@@ -102,6 +103,8 @@ public:
 
     // --- Components ---------------------------------------------------------------------------
     TStageWidget* Stage;
+    // Editing the placed pictures; saving, printing and the mantled view call its Deselect first.
+    TPictureEditor* Editor;
     QFrame* Panel1;
     QFrame* Bevel1;
     QFrame* Bevel2;
