@@ -25,6 +25,7 @@ void DrawArms(DrawingState& s)
 {
     s.host->SetBusyCursor(true);  // the interpreter restores the cursor
     s.counterBits.assign(std::size_t(s.colorbufSize), false);
+    ResetPicturesForDraw(s.pictures);
     s.stage.lionList = {};
     PrepareStage(s, StageClear::ShieldBitmap);
     if (s.marshalMode == 1)
