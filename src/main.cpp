@@ -1,4 +1,5 @@
-// vordale: the window by default; headless subcommands for rendering and inspection.
+// vordale: the window by default; headless subcommands for rendering and inspection. The
+// commands that write letters run in the window program, which draws them without a window.
 #include <cstdio>
 #include <span>
 #include <string>
@@ -6,14 +7,16 @@
 
 #include "cli/batch_command.h"
 #include "cli/explain_command.h"
+#include "cli/lettered_commands.h"
 #include "cli/render_command.h"
 #include "cli/start_window.h"
 
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    // The catalogue sheet's captions need Qt's text drawing, which only the window program links.
-    if (args.empty() || args[0] == "catalogue")
+    // The catalogue sheet's captions, the mantled view's scroll and the printed page need Qt's
+    // text drawing, which only the window program links.
+    if (args.empty() || args[0] == "catalogue" || NeedsLettering(args))
         return StartWindow(argv);
     const std::span<const std::string> rest = std::span(args).subspan(1);
     if (args[0] == "render")

@@ -31,7 +31,8 @@ void TStageWidget::paintEvent(QPaintEvent* event)
     if (!s.stage.canvas.isEmpty())
         painter.drawImage(0, 0, shown(s.stage.canvas));
     const Bitmap& picture = s.stage.image1;
-    if (!picture.isEmpty()) {
+    // The mantled view is painted over the image area.
+    if (!picture.isEmpty() && !s.mantlingShown) {
         const int w = std::min(s.imageWidth, picture.width());
         const int h = std::min(s.imageHeight, picture.height());
         painter.drawImage(QPoint(s.imageLeft, s.imageTop), shown(picture), QRect(0, 0, w, h));

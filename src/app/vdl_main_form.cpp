@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
@@ -25,6 +27,7 @@
 #include "app/glyph.h"
 #include "app/import_dlg.h"
 #include "app/readme_form.h"
+#include "app/save_dlg.h"
 #include "app/set_timer_form.h"
 #include "app/picture_editor.h"
 #include "app/stage_widget.h"
@@ -34,6 +37,7 @@
 #include "raster/bmp_file.h"
 #include "raster/data_file.h"
 #include "raster/shield_outline.h"
+#include "stage/draw_mantling.h"
 #include "stage/search_filter.h"
 #include "stage/table_surname_source.h"
 
@@ -67,6 +71,10 @@ MainFormPrompts DefaultPrompts(QWidget* owner)
         return QFileDialog::getOpenFileName(owner, title, startFile, filter);
     };
     prompts.runModal = [](QDialog& dialog) { return dialog.exec(); };
+    prompts.choosePrinter = [owner](QPrinter& printer) {
+        QPrintDialog dialog(&printer, owner);
+        return dialog.exec() == QDialog::Accepted;
+    };
     return prompts;
 }
 
@@ -120,12 +128,14 @@ TVdlMainForm::TVdlMainForm(const std::string& dataFolder, QWidget* parent)
     DBForm = new TDBForm(searchText_, this);
     ViewForm = new TViewForm(this);
     ImportDlg = new TImportDlg(this);
+    SaveDlg = new TSaveDlg(*state_, this);
     readme = new Treadme(this);
     SetTimerForm = new TSetTimerForm(this);
 
     prompts = DefaultPrompts(this);
     DBForm->showError = [this](const QString& text) { prompts.message(MessageKind::Error, windowTitle(), text); };
     DBForm->askOkCancel = [this](const QString& title, const QString& text) { return prompts.askYesNo(title, text); };
+    SaveDlg->showError = [this](const QString& text) { prompts.message(MessageKind::Error, windowTitle(), text); };
     ConnectHandlers();
     connect(qApp, &QApplication::focusChanged, this, &TVdlMainForm::FocusChanged);
     qApp->installEventFilter(this);
@@ -165,6 +175,7 @@ void TVdlMainForm::FormCreate()
     s.mantlingShown = false;
     std::minstd_rand random(unsigned(std::chrono::system_clock::now().time_since_epoch().count()));
     s.shieldBitmap = Bitmap();
+    LoadScroll(s);
     PrepareStage(s, StageClear::ShieldBitmap);
 
     OpenSurnameTable();

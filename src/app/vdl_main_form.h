@@ -29,6 +29,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QTimer;
@@ -38,6 +39,7 @@ class TAboutBox;
 class TDBForm;
 class TImportDlg;
 class TPictureEditor;
+class TSaveDlg;
 class TStageWidget;
 class TSetTimerForm;
 class TViewForm;
@@ -60,6 +62,8 @@ struct MainFormPrompts {
     std::function<QString(const QString& title, const QString& filter, const QString& startFile)> openFile;
     // Shows a dialog modally and returns its result (QDialog::Accepted or Rejected).
     std::function<int(QDialog& dialog)> runModal;
+    // The print dialog on the printer; true when the user chose to print.
+    std::function<bool(QPrinter& printer)> choosePrinter;
 };
 
 class TVdlMainForm : public QMainWindow, public Host {
@@ -175,6 +179,7 @@ public:
     TDBForm* DBForm;
     TViewForm* ViewForm;
     TImportDlg* ImportDlg;
+    TSaveDlg* SaveDlg;
     Treadme* readme;
     TSetTimerForm* SetTimerForm;
 
@@ -222,6 +227,10 @@ public:
     // "1st" to "4th" (Button1 to Button4): a quarter, or a half while impaled arms are built.
     void BuildButtonClick(int n);
     void Button5Click();
+    void FileOpenBtnClick();
+    void Save1Click();
+    void SaveButtonClick();
+    void PrintBtnClick();
 
     // The stage snapshot "screen.bmp" (see stage/save_stage.h).
     void SaveStage();

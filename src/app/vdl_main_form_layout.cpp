@@ -236,6 +236,9 @@ void TVdlMainForm::ConnectHandlers()
     connect(PrevBtn, &QToolButton::clicked, this, &TVdlMainForm::PrevBtnClick);
     connect(NextBtn, &QToolButton::clicked, this, &TVdlMainForm::NextBtnClick);
     connect(BottomBtn, &QToolButton::clicked, this, &TVdlMainForm::BottomBtnClick);
+    connect(FileOpenBtn, &QToolButton::clicked, this, &TVdlMainForm::FileOpenBtnClick);
+    connect(PrintBtn, &QToolButton::clicked, this, &TVdlMainForm::PrintBtnClick);
+    connect(SaveButton, &QToolButton::clicked, this, &TVdlMainForm::SaveButtonClick);
     connect(Searchbtn, &QPushButton::clicked, this, [this] { SearchbtnClick(); });
     connect(SearchUp, &QRadioButton::clicked, this, &TVdlMainForm::SearchUpClick);
     connect(SearchDown, &QRadioButton::clicked, this, &TVdlMainForm::SearchDownClick);
@@ -245,12 +248,15 @@ void TVdlMainForm::ConnectHandlers()
     connect(Edit2, &QLineEdit::textChanged, this, [this](const QString& text) { *searchText_ = text.toStdString(); });
 
     connect(Userfile1, &QAction::triggered, this, &TVdlMainForm::Userfile1Click);
+    connect(Save1, &QAction::triggered, this, &TVdlMainForm::Save1Click);
     connect(Open1, &QAction::triggered, this, &TVdlMainForm::Open1Click);
+    connect(Print1, &QAction::triggered, this, &TVdlMainForm::PrintBtnClick);
     connect(Exit1, &QAction::triggered, this, &TVdlMainForm::Exit1Click);
     connect(Cut1, &QAction::triggered, this, &TVdlMainForm::Cut1Click);
     connect(Copy1, &QAction::triggered, this, &TVdlMainForm::Copy1Click);
     connect(Paste1, &QAction::triggered, this, &TVdlMainForm::Paste1Click);
     connect(Database1, &QAction::triggered, this, &TVdlMainForm::Database1Click);
+    connect(Showmantling1, &QAction::triggered, this, &TVdlMainForm::FileOpenBtnClick);
     connect(Original2, &QAction::triggered, this, &TVdlMainForm::Original2Click);
     connect(Useradded2, &QAction::triggered, this, &TVdlMainForm::Useradded2Click);
     connect(Combined2, &QAction::triggered, this, &TVdlMainForm::Combined2Click);

@@ -42,10 +42,14 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string> args)
             options.wholeStage = true;
         } else if (arg == "--heraldic-colours") {
             options.heraldicColours = true;
+        } else if (arg == "--mantled") {
+            options.mantled = true;
         } else {
             return Fail("unknown option " + arg);
         }
     }
+    if (options.wholeStage && options.mantled)
+        return Fail("--stage and --mantled show different views; choose one");
     if (!haveOutput)
         return Fail("no output file given (-o FILE.bmp or -o FILE.png)");
     if (!OutputFormatOf(options.output))

@@ -1,4 +1,5 @@
-// The arguments of `vordale render [--surname S] [--stage] [--data DIR] -o FILE.bmp|.png BLAZON`.
+// The arguments of `vordale render [--surname S] [--stage | --mantled] [--heraldic-colours]
+// [--data DIR] -o FILE.bmp|.png BLAZON`.
 #pragma once
 
 #include <filesystem>
@@ -13,6 +14,7 @@ struct RenderOptions {
     std::filesystem::path dataFolder;    // empty: the current folder
     bool wholeStage = false;             // the whole window canvas instead of the image area
     bool heraldicColours = false;        // the tinctures in their heraldic shades
+    bool mantled = false;                // the mantled view instead of the image area
 };
 
 enum class OutputFormat { Bmp, Png };

@@ -1,6 +1,7 @@
 #include "draw/supporters.h"
 
 #include "draw/drawing_state.h"
+#include "raster/bitmap_transparent.h"
 #include "raster/bmp_file.h"
 #include "raster/data_file.h"
 #include "raster/host.h"
@@ -11,14 +12,6 @@ static Bitmap LoadSupporter(const DrawingState& s, const char* name)
     if (!path)
         return {};
     return ReadBmp(*path).value_or(Bitmap());
-}
-
-static void DrawTransparent(Bitmap& target, const Bitmap& image, int left, int top, Rgb32 transparent)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != transparent && target.contains(left + x, top + y))
-                target.setPixel(left + x, top + y, image.pixel(x, y));
 }
 
 void LoadSupporters(DrawingState& s, bool reportMissing)

@@ -29,4 +29,6 @@ struct Stage {
     std::array<Bitmap, 2> lionList;
     // The bitmap of the mantled view while it is built.
     Bitmap mantlingBitmap;
+    // scrollList: the empty scroll, loaded once at start-up; empty when its file is missing.
+    Bitmap scrollList;
 };

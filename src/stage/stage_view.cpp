@@ -15,6 +15,9 @@ Bitmap ImageView(const DrawingState& s)
 Bitmap StageView(const DrawingState& s)
 {
     Bitmap view = s.stage.canvas;
+    // The mantled view is painted over the image area.
+    if (s.mantlingShown)
+        return view;
     view.copyFrom(s.stage.image1, 0, 0, std::min(s.imageWidth, s.stage.image1.width()),
                   std::min(s.imageHeight, s.stage.image1.height()), s.imageLeft, s.imageTop);
     return view;

@@ -7,5 +7,6 @@ struct DrawingState;
 
 // The image area as the user sees it: imageWidth by imageHeight.
 Bitmap ImageView(const DrawingState& s);
-// The whole window canvas with the image area laid over it.
+// The whole window canvas with the image area laid over it (not in the mantled view, which
+// is painted over the image area).
 Bitmap StageView(const DrawingState& s);

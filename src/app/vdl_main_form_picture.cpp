@@ -1,0 +1,52 @@
+// The commands on the finished picture: the mantled view, saving and printing.
+#include "app/vdl_main_form.h"
+
+#include <QPrinter>
+
+#include "app/black_letter.h"
+#include "app/print_arms.h"
+#include "app/save_dlg.h"
+#include "draw/supporters.h"
+#include "stage/draw_mantling.h"
+
+void TVdlMainForm::FileOpenBtnClick()
+{
+    ::FileOpenBtnClick(*state_, FontLettering(ScrollFont()));
+    RefreshStage();
+}
+
+void TVdlMainForm::Save1Click()
+{
+    SaveStage();
+    SaveDlg->FormActivate();
+    prompts.runModal(*SaveDlg);
+}
+
+void TVdlMainForm::SaveButtonClick()
+{
+    SaveStage();
+    SaveDlg->FormActivate();
+    prompts.runModal(*SaveDlg);
+    RestoreStage();
+}
+
+void TVdlMainForm::PrintBtnClick()
+{
+    SaveStage();
+    StopAutoDisplay();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(kPrintDotsPerInch);
+    if (!prompts.choosePrinter(printer)) {
+        if (!state_->mantlingShown) {
+            DrawSupporters(*state_);
+            RefreshStage();
+        }
+        return;
+    }
+    SetBusyCursor(true);
+    const auto error = PrintArms(*state_, printer);
+    SetBusyCursor(false);
+    // A page that could not be printed is said so, not passed over as printed.
+    if (error)
+        prompts.message(MessageKind::Error, windowTitle(), QString::fromStdString(*error));
+}

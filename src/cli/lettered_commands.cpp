@@ -1,0 +1,15 @@
+#include "cli/lettered_commands.h"
+
+#include "cli/render_options.h"
+
+bool NeedsLettering(std::span<const std::string> args)
+{
+    if (args.empty())
+        return false;
+    if (args[0] == "print")
+        return true;
+    if (args[0] != "render")
+        return false;
+    const ParsedRenderOptions render = ParseRenderOptions(args.subspan(1));
+    return render.options && render.options->mantled;
+}
