@@ -38,16 +38,21 @@ std::optional<std::string> ParseLine(std::string_view text, BatchLine& line)
 
     if (AllBlank(blazon))
         return "no blazon";
-    if (CharacterCount(surname) > std::size_t(kMaxSurnameLength))
-        return "surname longer than " + std::to_string(kMaxSurnameLength) + " characters";
     if (CharacterCount(blazon) > std::size_t(kMaxBlazonLength))
         return "blazon longer than " + std::to_string(kMaxBlazonLength) + " characters";
     line.surname = surname;
     line.blazon = blazon;
+    if (SurnameIsCut(surname))
+        line.warning = kSurnameCutWarning;
     return std::nullopt;
 }
 
 }  // namespace
+
+bool SurnameIsCut(std::string_view surname)
+{
+    return CharacterCount(surname) > std::size_t(kMaxSurnameLength);
+}
 
 BatchInput ReadBatchInput(std::string_view text)
 {

@@ -15,7 +15,13 @@ struct BatchLine {
     std::size_t line;  // 1-based
     std::string surname;
     std::string blazon;
+    std::string warning;  // reported with the line, which is drawn all the same; empty when none
 };
+
+// A surname longer than the drawing holds (35 characters) only labels the scroll, so it is cut
+// with this warning rather than refused.
+inline constexpr std::string_view kSurnameCutWarning = "surname cut to 35 characters";
+bool SurnameIsCut(std::string_view surname);
 
 struct RejectedLine {
     std::size_t line;
@@ -28,6 +34,6 @@ struct BatchInput {
 };
 
 // Every line that is not a comment becomes a BatchLine or a RejectedLine, in line order. A line is
-// rejected when it has no tab, a blazon of nothing but blanks, or a surname or blazon longer than
-// the drawing holds (35 and 199 characters).
+// rejected when it has no tab, a blazon of nothing but blanks, or a blazon longer than the
+// drawing holds (199 characters); a longer surname is cut by the drawing, with a warning.
 BatchInput ReadBatchInput(std::string_view text);

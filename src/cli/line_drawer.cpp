@@ -4,6 +4,7 @@
 #include "cli/command_picture.h"
 #include "draw/drawing_state.h"
 #include "interpret/open_dictionary.h"
+#include "interpret/unknown_words.h"
 #include "raster/region_paint.h"
 
 LineDrawer::LineDrawer(const std::filesystem::path& dataFolder, BatchSink& sink)
@@ -30,5 +31,10 @@ Bitmap LineDrawer::Draw(const BatchLine& line)
     s.ResetForDraw();
     for (int y = s.imageTop; y < s.imageTop + s.imageHeight; ++y)
         FillRow(s.stage.canvas, y, s.imageLeft, s.imageLeft + s.imageWidth, kTeal);
-    return DrawCommandPicture(s, false);
+    if (!line.warning.empty())
+        host_.ShowMessage(line.warning);
+    Bitmap picture = DrawCommandPicture(s, false);
+    if (!s.notUnderstood.empty())
+        host_.ShowMessage("not understood: " + JoinWords(s.notUnderstood));
+    return picture;
 }

@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <memory>
 
+#include "cli/batch_input.h"
 #include "cli/command_picture.h"
 #include "cli/message_line.h"
 #include "cli/png_file.h"
 #include "cli/render_options.h"
 #include "draw/drawing_state.h"
+#include "interpret/unknown_words.h"
 #include "raster/bmp_file.h"
 #include "raster/host.h"
 #include "stage/heraldic_colours.h"
@@ -21,6 +23,9 @@ int RunRender(std::span<const std::string> args)
     }
     const RenderOptions& options = *parsed.options;
 
+    // The surname only labels the scroll: a longer one is cut as the drawing holds it.
+    if (SurnameIsCut(options.surname))
+        std::fprintf(stderr, "vordale render: %s\n", kSurnameCutWarning.data());
     HeadlessHost host(PrintMessageLine);
     host.nameBox = options.surname;
     host.memo = options.blazon;
@@ -34,5 +39,8 @@ int RunRender(std::span<const std::string> args)
         std::fprintf(stderr, "vordale render: cannot write %s\n", options.output.string().c_str());
         return 1;
     }
+    // The shield is drawn all the same: the words are reported, and the status stays 0.
+    if (!state->notUnderstood.empty())
+        std::fprintf(stderr, "not understood: %s\n", JoinWords(state->notUnderstood).c_str());
     return 0;
 }

@@ -9,4 +9,5 @@ void DrawingState::ResetForDraw()
     showOnDataChange = true;
     autoDisplay = false;
     repaintSides = false;
+    notUnderstood.clear();
 }

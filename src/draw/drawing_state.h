@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "charges/charge_state.h"
 
@@ -25,6 +26,9 @@ struct DrawingState : ChargeState {
     bool showOnDataChange = true;
     bool autoDisplay = false;
     bool repaintSides = false;
+    // The words the dictionary did not know in the last draw, each once, over every quarter or
+    // half of marshalled arms, in the order read.
+    std::vector<std::string> notUnderstood;
     // The current record of the surname table; none means an empty record.
     SurnameSource* surnameSource = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "draw/interpret_blazon.h"
 
+#include <algorithm>
 #include <new>
 
 #include "charges/parse_charges.h"
@@ -7,6 +8,7 @@
 #include "interpret/open_dictionary.h"
 #include "interpret/parse_field.h"
 #include "interpret/read_blazon.h"
+#include "interpret/unknown_words.h"
 #include "interpret/word_dictionary.h"
 #include "raster/host.h"
 #include "raster/region_paint.h"
@@ -38,6 +40,9 @@ void InterpretBlazon(DrawingState& s, std::string text)
         FinishDraw(s);
         return;
     }
+    for (std::string& word : NotUnderstoodWords(s))
+        if (std::find(s.notUnderstood.begin(), s.notUnderstood.end(), word) == s.notUnderstood.end())
+            s.notUnderstood.push_back(std::move(word));
 
     try {
         s.picbuf.assign(std::size_t(kPicbufSize), 0);

@@ -74,6 +74,7 @@ TEST_F(BatchCli, DrawsEveryLineAsRenderDoes)
         << stderrText;
     EXPECT_NE(stderrText.find("line 10: not rendered: no blazon\n"), std::string::npos) << stderrText;
     EXPECT_NE(stderrText.find("line 11: Expecting 'and'.\n"), std::string::npos) << stderrText;
+    EXPECT_EQ(stderrText.find("not understood"), std::string::npos) << stderrText;
 
     std::size_t files = 0;
     for (const auto& entry : fs::directory_iterator(folder / "pictures"))
@@ -90,6 +91,19 @@ TEST_F(BatchCli, DrawsEveryLineAsRenderDoes)
             << stderrText;
         EXPECT_TRUE(batch == ReadFile(folder / "single.bmp")) << name << " differs from render: " << line.blazon;
     }
+}
+
+TEST_F(BatchCli, ReportsWordsNotUnderstoodAndCutSurnamesWithTheirLine)
+{
+    WriteInput("Smith\tOr a wibble\n"
+               "Royal Borough of Kingston upon Thames\tAzure, three salmon naiant in pale proper\n"
+               "Jones\tGu. a bend arg. impaling Az. a zorp or\n");
+    ASSERT_EQ(Run("batch --jobs 1 --data " + ShellQuoted(runFolder.string()) + " in.tsv pictures"), 0) << stderrText;
+    EXPECT_TRUE(std::regex_match(stdoutText, std::regex(R"(rendered 3 shields in \d+\.\d\d seconds \(0 failed\)\n)")))
+        << stdoutText;
+    EXPECT_NE(stderrText.find("line 1: not understood: wibble\n"), std::string::npos) << stderrText;
+    EXPECT_NE(stderrText.find("line 2: surname cut to 35 characters\n"), std::string::npos) << stderrText;
+    EXPECT_NE(stderrText.find("line 3: not understood: zorp\n"), std::string::npos) << stderrText;
 }
 
 TEST_F(BatchCli, AnUnwritablePictureFailsThatLineAlone)

@@ -37,6 +37,18 @@ TEST(BatchInput, ReadsLinesAndCountsEveryLine)
     }
 }
 
+TEST(BatchInput, ALongSurnameIsDrawnWithAWarning)
+{
+    const BatchInput input = ReadBatchInput(std::string(35, 's') + "\tOr\n" + std::string(36, 's') + "\tOr\n"
+                                            + "Royal Borough of Kingston upon Thames\tAzure\n");
+    ASSERT_TRUE(input.rejected.empty());
+    ASSERT_EQ(input.lines.size(), 3u);
+    EXPECT_EQ(input.lines[0].warning, "");
+    EXPECT_EQ(input.lines[1].warning, "surname cut to 35 characters");
+    EXPECT_EQ(input.lines[2].warning, "surname cut to 35 characters");
+    EXPECT_EQ(input.lines[2].surname, "Royal Borough of Kingston upon Thames");  // the drawing cuts it
+}
+
 TEST(BatchInput, RejectsLinesThatCannotBeDrawn)
 {
     struct Case {
@@ -49,7 +61,6 @@ TEST(BatchInput, RejectsLinesThatCannotBeDrawn)
         {"Smith\t   ", "no blazon"},
         {"Smith\t0\t ", "no blazon"},
         {std::string(35, 's') + "\tOr", nullptr},
-        {std::string(36, 's') + "\tOr", "surname longer than 35 characters"},
         {"Smith\t" + std::string(199, 'o'), nullptr},
         {"Smith\t" + std::string(200, 'o'), "blazon longer than 199 characters"},
         // Characters, not bytes: 199 two-byte letters fit.

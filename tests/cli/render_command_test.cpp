@@ -104,6 +104,20 @@ TEST_F(Cli, WholeStageWithSupportersFromTheDataFolder)
     EXPECT_TRUE(stderrText.empty()) << stderrText;
 }
 
+TEST_F(Cli, WordsNotUnderstoodAndACutSurnameAreReportedAndTheShieldIsDrawn)
+{
+    // Quartered arms report the words of every quarter, each once.
+    ASSERT_EQ(Run("render -o x.bmp 'Quarterly, 1st and 4th, Or a wibble; 2nd and 3rd, Gules, a zorp and a wibble'"), 0);
+    // (the marshalling redraws the supporters, which this folder lacks)
+    EXPECT_TRUE(stderrText.ends_with("\nnot understood: wibble, zorp\n")) << stderrText;
+    EXPECT_TRUE(ReadBmp(folder / "x.bmp"));
+    ASSERT_EQ(Run("render --surname 'Royal Borough of Kingston upon Thames' -o y.bmp 'Azure, three salmon naiant in pale proper'"), 0);
+    EXPECT_EQ(stderrText, "vordale render: surname cut to 35 characters\n");
+    EXPECT_TRUE(ReadBmp(folder / "y.bmp"));
+    ASSERT_EQ(Run("render --surname 'Royal Borough of Kingston upon Tham' -o z.bmp 'Gu. a bend arg.'"), 0);
+    EXPECT_EQ(stderrText, "");
+}
+
 TEST_F(Cli, FailuresGiveOneLineAndNonZeroStatus)
 {
     struct Case {
