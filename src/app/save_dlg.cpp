@@ -13,11 +13,13 @@
 
 #include "app/bitmap_image.h"
 #include "app/black_letter.h"
+#include "app/heraldic_setting.h"
 #include "cli/png_file.h"
 #include "draw/drawing_state.h"
 #include "raster/bmp_file.h"
 #include "raster/data_file.h"
 #include "raster/host.h"
+#include "stage/heraldic_colours.h"
 #include "stage/picture_drawing.h"
 #include "stage/save_file_name.h"
 #include "stage/spaced_name.h"
@@ -166,7 +168,8 @@ void TSaveDlg::OKBtnClick()
         return;
     const auto path = DataFile(*state_, saveFileName_);
     const bool png = FormatBox->currentIndex() == 1;
-    const bool written = path && (png ? WritePng(savePicture_, *path) : WriteBmp(savePicture_, *path));
+    const Bitmap picture = HeraldicColoursChosen() ? WithHeraldicColours(savePicture_) : savePicture_;
+    const bool written = path && (png ? WritePng(picture, *path) : WriteBmp(picture, *path));
     if (!written) {
         showError(QStringLiteral("Cannot create file \"%1\".").arg(QString::fromStdString(saveFileName_)));
         return;

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "app/heraldic_setting.h"
 #include "draw/drawing_state.h"
 #include "raster/host.h"
 #include "stage/surname_commands.h"
@@ -49,9 +50,6 @@ class TableSurnameSource;
 // The user's answers, as the window asks for them. Each has a working default.
 // What a message box tells: its icon.
 enum class MessageKind { Information, Warning, Error };
-
-// Whether the user chose the heraldic shades (off until chosen).
-bool HeraldicColoursChosen();
 
 struct MainFormPrompts {
     // A modal message box with an OK button.

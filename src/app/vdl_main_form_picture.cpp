@@ -4,6 +4,7 @@
 #include <QPrinter>
 
 #include "app/black_letter.h"
+#include "app/picture_editor.h"
 #include "app/print_arms.h"
 #include "app/save_dlg.h"
 #include "draw/supporters.h"
@@ -11,12 +12,14 @@
 
 void TVdlMainForm::FileOpenBtnClick()
 {
+    Editor->Deselect();
     ::FileOpenBtnClick(*state_, FontLettering(ScrollFont()));
     RefreshStage();
 }
 
 void TVdlMainForm::Save1Click()
 {
+    Editor->Deselect();
     SaveStage();
     SaveDlg->FormActivate();
     prompts.runModal(*SaveDlg);
@@ -24,6 +27,7 @@ void TVdlMainForm::Save1Click()
 
 void TVdlMainForm::SaveButtonClick()
 {
+    Editor->Deselect();
     SaveStage();
     SaveDlg->FormActivate();
     prompts.runModal(*SaveDlg);
@@ -32,6 +36,7 @@ void TVdlMainForm::SaveButtonClick()
 
 void TVdlMainForm::PrintBtnClick()
 {
+    Editor->Deselect();
     SaveStage();
     StopAutoDisplay();
     QPrinter printer(QPrinter::HighResolution);
