@@ -10,6 +10,7 @@
 #include "cli/lettered_commands.h"
 #include "cli/render_command.h"
 #include "cli/start_window.h"
+#include "cli/usage.h"
 
 int main(int argc, char** argv)
 {
@@ -19,6 +20,11 @@ int main(int argc, char** argv)
     if (args.empty() || args[0] == "catalogue" || NeedsLettering(args))
         return StartWindow(argv);
     const std::span<const std::string> rest = std::span(args).subspan(1);
+    const bool known = args[0] == "render" || args[0] == "explain" || args[0] == "batch";
+    if (args[0] == "--help" || args[0] == "-h" || (known && AsksForHelp(rest))) {
+        PrintUsage();
+        return 0;
+    }
     if (args[0] == "render")
         return RunRender(rest);
     if (args[0] == "explain")
