@@ -16,9 +16,12 @@ bool AsksForHelp(std::span<const std::string> args)
 void PrintUsage()
 {
     std::fputs("usage: vordale                 open the window\n"
-               "       vordale render [--surname S] [--stage] [--data DIR] -o FILE.bmp|FILE.png BLAZON\n"
+               "       vordale render [--surname S] [--stage] [--mantled] [--heraldic-colours] [--data DIR]\n"
+               "                      -o FILE.bmp|FILE.png BLAZON\n"
                "       vordale explain [--data DIR] BLAZON\n"
                "       vordale batch [--jobs N] [--data DIR] INPUT.tsv OUTDIR\n"
+               "       vordale print --pdf FILE [--surname S] [--mantled] [--data DIR] BLAZON\n"
+               "       vordale catalogue -o FILE.png\n"
                "       vordale --help\n",
                stdout);
 }

@@ -112,7 +112,7 @@ TEST_F(Explain, ShowsControlCharactersEscaped)
 
 TEST_F(Explain, HelpIsTheUsageEverywhere)
 {
-    for (const char* arguments : {"--help", "-h", "render --help", "explain -h", "batch --help", "render -o x.bmp Or --help"}) {
+    for (const char* arguments : {"--help", "-h", "render --help", "explain -h", "batch --help", "catalogue --help", "render -o x.bmp Or --help"}) {
         EXPECT_EQ(Run(arguments), 0) << arguments;
         EXPECT_TRUE(out.starts_with("usage: vordale")) << arguments << ": " << out;
         EXPECT_NE(out.find("vordale batch [--jobs N]"), std::string::npos) << arguments;
