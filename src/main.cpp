@@ -10,15 +10,24 @@
 #include "cli/lettered_commands.h"
 #include "cli/render_command.h"
 #include "cli/start_window.h"
+#include "cli/usage.h"
 
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    // The catalogue sheet's captions, the mantled view's scroll and the printed page need Qt's
-    // text drawing, which only the window program links.
-    if (args.empty() || args[0] == "catalogue" || NeedsLettering(args))
+    if (args.empty())
         return StartWindow(argv);
     const std::span<const std::string> rest = std::span(args).subspan(1);
+    const bool known = args[0] == "render" || args[0] == "explain" || args[0] == "batch"
+                       || args[0] == "catalogue" || args[0] == "print";
+    if (args[0] == "--help" || args[0] == "-h" || (known && AsksForHelp(rest))) {
+        PrintUsage();
+        return 0;
+    }
+    // The catalogue sheet's captions, the mantled view's scroll and the printed page need Qt's
+    // text drawing, which only the window program links.
+    if (args[0] == "catalogue" || NeedsLettering(args))
+        return StartWindow(argv);
     if (args[0] == "render")
         return RunRender(rest);
     if (args[0] == "explain")

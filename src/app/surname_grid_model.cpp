@@ -3,6 +3,7 @@
 #include <QMetaObject>
 
 #include "stage/surname_commands.h"
+#include "tables/user_import.h"
 
 namespace {
 
@@ -105,7 +106,11 @@ int TSurnameGridModel::Post()
         Cancel();
         return -1;
     }
-    // A row added in the grid is the user's own, as one added with Add.
+    // A row added in the grid is the user's own, as one added with Add, and passes its checks.
+    if (const auto refused = CheckUserRecord(fields.surname, fields.blazon)) {
+        showError(QString::fromUtf8(RefusalText(*refused)));
+        return -1;
+    }
     if (!Report(AddUserRecord(*table_, fields.surname, fields.blazon)))
         return -1;
     Reload();

@@ -198,6 +198,7 @@ void TVdlMainForm::OpenSurnameTable()
     const auto path = DataFile(*state_, "vordale1.db");
     TableResult<Table> opened = Table::Open(path ? path->string() : std::string(), kSurnameTable);
     if (!opened.ok()) {
+        tableProblem_ = opened.error().message;
         ShowTableError(opened.error());
         return;
     }
@@ -407,4 +408,13 @@ void TVdlMainForm::StopAutoDisplay()
 void TVdlMainForm::ShowTableError(const TableError& error)
 {
     prompts.message(MessageKind::Error, QString::fromLatin1(kCaption), QString::fromStdString(error.message));
+}
+
+bool TVdlMainForm::TableAvailable()
+{
+    if (table1_)
+        return true;
+    prompts.message(MessageKind::Error, QString::fromLatin1(kCaption),
+                    QStringLiteral("The surname table is not available. %1").arg(QString::fromStdString(tableProblem_)));
+    return false;
 }

@@ -248,6 +248,8 @@ private:
     void PlaceBlazonBox(const BlazonBoxPlace& place);
     void SetOriginFilter(OriginFilter filter, QAction* item);
     void ShowTableError(const TableError& error);
+    // True when the surname table is open; otherwise says at once why it is not.
+    bool TableAvailable();
     // Shows the table engine's error, if any; true when there was none.
     template <class T>
     bool Report(const TableResult<T>& result)
@@ -269,6 +271,8 @@ private:
 
     std::unique_ptr<DrawingState> state_;
     std::optional<Table> table1_;
+    // Why the surname table could not be opened, said again whenever a command needs it.
+    std::string tableProblem_;
     std::unique_ptr<TableSurnameSource> surnameSource_;
     std::shared_ptr<std::string> searchText_;
     bool busy_ = false;

@@ -4,6 +4,8 @@
 #include "app/vdl_main_form.h"
 
 #include <QAction>
+
+#include <algorithm>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -12,6 +14,7 @@
 #include "app/db_form.h"
 #include "draw/draw_arms.h"
 #include "draw/draw_commands.h"
+#include "tables/user_import.h"
 
 void TVdlMainForm::DrawBtnClick()
 {
@@ -122,12 +125,20 @@ void TVdlMainForm::AddBtnClick()
         ShowMessage("No blazon entered!");
         return;
     }
+    if (!TableAvailable())
+        return;
     if (NameBox1->text().isEmpty())
         SetNameBoxText("Unknown");
+    // The drawing reads a line break as a blank; the record keeps it as one, as a file line would.
+    std::string blazon = MemoText();
+    std::replace_if(blazon.begin(), blazon.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    if (const auto refused = CheckUserRecord(NameBoxText(), blazon)) {
+        ShowMessage(RefusalText(*refused));
+        return;
+    }
     if (!prompts.askYesNo(QStringLiteral("Add"), QStringLiteral("Add this blazon to database?")))
         return;
-    if (table1_)
-        Report(AddUserRecord(*table1_, NameBoxText(), MemoText()));
+    Report(AddUserRecord(*table1_, NameBoxText(), blazon));
 }
 
 void TVdlMainForm::SetOriginFilter(OriginFilter filter, QAction* item)

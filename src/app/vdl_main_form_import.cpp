@@ -20,6 +20,8 @@ static QString Counted(std::size_t count, const char* thing)
 void TVdlMainForm::Userfile1Click()
 {
     SaveStage();
+    if (!TableAvailable())
+        return;
     std::error_code ignored;
     const std::filesystem::path folder = std::filesystem::absolute(
         state_->dataFolder.empty() ? std::filesystem::current_path(ignored) : state_->dataFolder, ignored);
@@ -42,14 +44,16 @@ void TVdlMainForm::Userfile1Click()
     prompts.message(MessageKind::Information, QStringLiteral("Import folder"), chosen.absolutePath());
     const QByteArray bytes = input.readAll();
     input.close();
-    if (!table1_)
-        return;
 
     const UserImport parsed = ParseUserFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     table1_->SuspendNotification();
     const TableResult<std::size_t> added = AddImportedRecords(*table1_, parsed.records);
     table1_->ResumeNotification();
-    if (Report(added))
-        prompts.message(MessageKind::Information, windowTitle(), QStringLiteral("%1 added, %2 skipped.")
-                                           .arg(Counted(added.value(), "record"), Counted(parsed.skipped.size(), "line")));
+    if (!Report(added))
+        return;
+    const std::string kinds = SkippedByKind(parsed.skipped);
+    prompts.message(MessageKind::Information, windowTitle(),
+                    QStringLiteral("%1 added, %2 skipped%3.")
+                        .arg(Counted(added.value(), "record"), Counted(parsed.skipped.size(), "line"),
+                             kinds.empty() ? QString() : QStringLiteral(" (%1)").arg(QString::fromStdString(kinds))));
 }

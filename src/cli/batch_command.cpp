@@ -5,13 +5,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <optional>
 #include <system_error>
 #include <thread>
 
+#include "cli/batch_file.h"
 #include "cli/batch_input.h"
 #include "cli/batch_options.h"
 #include "cli/batch_render.h"
@@ -20,17 +19,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return text;
-}
 
 // Standard error, one line per report. On a terminal a progress line stands below the reports and
 // is rewritten at most ten times a second.
@@ -105,11 +93,12 @@ int RunBatch(std::span<const std::string> args)
     }
     const BatchOptions& options = *parsed.options;
 
-    const std::optional<std::string> text = ReadWholeFile(options.input);
-    if (!text) {
-        std::fprintf(stderr, "vordale batch: cannot read %s\n", options.input.string().c_str());
+    const BatchFile file = ReadBatchFile(options.input);
+    if (!file.input) {
+        std::fprintf(stderr, "vordale batch: %s\n", file.error.c_str());
         return 2;
     }
+    const BatchInput& input = *file.input;
     std::error_code error;
     std::filesystem::create_directories(options.outFolder, error);
     if (error || !std::filesystem::is_directory(options.outFolder)) {
@@ -118,7 +107,6 @@ int RunBatch(std::span<const std::string> args)
     }
 
     const Clock::time_point start = Clock::now();
-    const BatchInput input = ReadBatchInput(*text);
     StderrSink sink(input.lines.size() + input.rejected.size(), input.rejected.size());
     for (const RejectedLine& rejected : input.rejected)
         sink.Failed(rejected.line, rejected.reason);
@@ -127,6 +115,12 @@ int RunBatch(std::span<const std::string> args)
     settings.outFolder = options.outFolder;
     settings.dataFolder = options.dataFolder;
     settings.jobs = options.jobs > 0 ? options.jobs : int(std::max(1u, std::thread::hardware_concurrency()));
+    // A worker without a line would only hold a drawing context in memory.
+    if (options.jobs > 0 && std::size_t(options.jobs) > input.lines.size() && !input.lines.empty()) {
+        settings.jobs = int(input.lines.size());
+        std::fprintf(stderr, "vordale batch: --jobs %d lowered to %d, one worker a line\n", options.jobs,
+                     settings.jobs);
+    }
     const BatchCounts counts = RenderBatch(input.lines, settings, sink);
     sink.End();
 

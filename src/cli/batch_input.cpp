@@ -27,6 +27,9 @@ std::size_t CharacterCount(std::string_view text)
 // The reason the line cannot be drawn, or nothing when `line` now holds it.
 std::optional<std::string> ParseLine(std::string_view text, BatchLine& line)
 {
+    // A NUL would end the blazon where the drawing reads it, and draw less than the line says.
+    if (text.find('\0') != std::string_view::npos)
+        return "a NUL byte in the line";
     const std::size_t tab = text.find('\t');
     if (tab == std::string_view::npos)
         return "no tab between surname and blazon";
@@ -54,17 +57,21 @@ bool SurnameIsCut(std::string_view surname)
     return CharacterCount(surname) > std::size_t(kMaxSurnameLength);
 }
 
+void AddBatchLine(BatchInput& input, std::size_t number, std::string_view text)
+{
+    if (text.starts_with('#') || AllBlank(text))
+        return;
+    BatchLine parsed{number, {}, {}};
+    if (auto reason = ParseLine(text, parsed))
+        input.rejected.push_back({number, std::move(*reason)});
+    else
+        input.lines.push_back(std::move(parsed));
+}
+
 BatchInput ReadBatchInput(std::string_view text)
 {
     BatchInput input;
-    for (const TextLine& line : SplitLines(text)) {
-        if (line.text.starts_with('#') || AllBlank(line.text))
-            continue;
-        BatchLine parsed{line.number, {}, {}};
-        if (auto reason = ParseLine(line.text, parsed))
-            input.rejected.push_back({line.number, std::move(*reason)});
-        else
-            input.lines.push_back(std::move(parsed));
-    }
+    for (const TextLine& line : SplitLines(text))
+        AddBatchLine(input, line.number, line.text);
     return input;
 }

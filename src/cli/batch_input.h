@@ -34,6 +34,9 @@ struct BatchInput {
 };
 
 // Every line that is not a comment becomes a BatchLine or a RejectedLine, in line order. A line is
-// rejected when it has no tab, a blazon of nothing but blanks, or a blazon longer than the
-// drawing holds (199 characters); a longer surname is cut by the drawing, with a warning.
+// rejected when it has a NUL byte, no tab, a blazon of nothing but blanks, or a blazon longer
+// than the drawing holds (199 characters); a longer surname is cut by the drawing, with a warning.
 BatchInput ReadBatchInput(std::string_view text);
+
+// One line of the input (without its line end) as ReadBatchInput takes it.
+void AddBatchLine(BatchInput& input, std::size_t number, std::string_view text);

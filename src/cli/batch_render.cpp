@@ -25,6 +25,11 @@ struct Shared {
 void DrawLine(Shared& shared, LineDrawer& drawer, const BatchLine& line)
 {
     const Bitmap picture = drawer.Draw(line);
+    if (const auto& failure = drawer.DictionaryFailure()) {
+        ++shared.failed;
+        shared.sink.Failed(line.line, *failure);
+        return;
+    }
     const std::filesystem::path file = BatchPictureFile(shared.settings.outFolder, line.line);
     if (!WriteBmp(picture, file)) {
         ++shared.failed;

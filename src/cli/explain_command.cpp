@@ -38,10 +38,14 @@ int RunExplain(std::span<const std::string> args)
         return 1;
     }
     const auto explanation = ExplainArms(*state, blazon);
+    if (state->dictionaryFailure) {
+        host.ShowMessage(*state->dictionaryFailure);
+        return 1;
+    }
     if (!explanation) {
         host.ShowMessage("No blazon entered!");
         return 1;
     }
-    std::fputs(explanation->c_str(), stdout);
+    std::fputs(ShownControls(*explanation).c_str(), stdout);
     return 0;
 }

@@ -19,6 +19,11 @@ LineDrawer::LineDrawer(const std::filesystem::path& dataFolder, BatchSink& sink)
 
 LineDrawer::~LineDrawer() = default;
 
+const std::optional<std::string>& LineDrawer::DictionaryFailure() const
+{
+    return state_->dictionaryFailure;
+}
+
 Bitmap LineDrawer::Draw(const BatchLine& line)
 {
     line_ = line.line;

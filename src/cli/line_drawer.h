@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "cli/batch_input.h"
 #include "raster/bitmap.h"
@@ -26,6 +28,8 @@ public:
 
     // What the image area shows after the Draw button drew the line's surname and blazon.
     Bitmap Draw(const BatchLine& line);
+    // Why the last Draw could not read the word dictionary; nothing when it could.
+    const std::optional<std::string>& DictionaryFailure() const;
 
 private:
     std::size_t line_ = 0;

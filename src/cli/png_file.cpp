@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "raster/whole_file.h"
+
 bool WritePng(const Bitmap& bitmap, const std::filesystem::path& path)
 {
     std::vector<std::uint8_t> rgb;
@@ -20,7 +22,13 @@ bool WritePng(const Bitmap& bitmap, const std::filesystem::path& path)
     image.width = png_uint_32(bitmap.width());
     image.height = png_uint_32(bitmap.height());
     image.format = PNG_FORMAT_RGB;
-    const bool written = png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(image, size, 0, rgb.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return false;
+    }
+    std::vector<std::uint8_t> bytes(size);
+    const bool encoded = png_image_write_to_memory(&image, bytes.data(), &size, 0, rgb.data(), 0, nullptr) != 0;
     png_image_free(&image);
-    return written;
+    return encoded && WriteWholeFile(path, std::span(bytes.data(), size));
 }

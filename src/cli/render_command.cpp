@@ -33,6 +33,9 @@ int RunRender(std::span<const std::string> args)
     state->dataFolder = options.dataFolder;
     const Bitmap drawn = DrawCommandPicture(*state, options.wholeStage);
     const Bitmap picture = options.heraldicColours ? WithHeraldicColours(drawn) : drawn;
+    // The drawing has already said why; a blank shield is no picture of the blazon.
+    if (state->dictionaryFailure)
+        return 1;
     const bool written = OutputFormatOf(options.output) == OutputFormat::Png ? WritePng(picture, options.output)
                                                                               : WriteBmp(picture, options.output);
     if (!written) {

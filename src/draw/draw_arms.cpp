@@ -24,6 +24,7 @@ static void ReturnToShieldView(DrawingState& s)
 void DrawArms(DrawingState& s)
 {
     s.host->SetBusyCursor(true);  // the interpreter restores the cursor
+    s.dictionaryFailure.reset();
     s.counterBits.assign(std::size_t(s.colorbufSize), false);
     ResetPicturesForDraw(s.pictures);
     // The quarters of marshalled arms are nested draws (marshalMode 1) that add to the list.

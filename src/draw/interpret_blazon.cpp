@@ -30,12 +30,19 @@ void InterpretBlazon(DrawingState& s, std::string text)
 {
     // Without its dictionary no blazon can be read; the automatic display stops here rather
     // than show the same message for every slide.
-    if (const auto error = OpenDictionary(s)) {
-        s.host->ShowMessage(*error);
+    if (auto error = OpenDictionary(s)) {
+        s.dictionaryFailure = std::move(error);
+        s.host->ShowMessage(*s.dictionaryFailure);
         s.host->SetBusyCursor(false);
         return;
     }
-    if (!ReadBlazonWords(s, *s.dictionary, text)) {
+    const bool read = ReadBlazonWords(s, *s.dictionary, text).has_value();
+    if (s.dictionaryFailure) {
+        s.host->ShowMessage(*s.dictionaryFailure);
+        s.host->SetBusyCursor(false);
+        return;
+    }
+    if (!read) {
         s.host->ShowMessage("No blazon entered!");
         FinishDraw(s);
         return;

@@ -41,6 +41,8 @@ void LookUpWord(InterpretState& s, WordDictionary& dictionary, int i)
     const std::size_t slot = std::size_t(i);
     const auto entry = dictionary.Locate(PrepareWord(s.words[slot]));
     if (!entry) {
+        if (auto error = dictionary.ReadError(); error && !s.dictionaryFailure)
+            s.dictionaryFailure = std::move(error);
         s.wordType[slot] = kNotInDictionary;
         return;
     }

@@ -12,4 +12,5 @@ void InterpretState::ResetForDraw()
     inChief = 0;
     orleMode = 0;
     picbuf.clear();
+    dictionaryFailure.reset();
 }

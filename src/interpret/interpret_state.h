@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,4 +39,7 @@ struct InterpretState : RasterState {
     // The word dictionary the interpreter reads, kept for the life of the state; when none is
     // given, the first interpretation opens "words1.db" in the data folder.
     std::shared_ptr<WordDictionary> dictionary;
+    // Why the dictionary could not be opened or read during the current drawing (cleared as a
+    // drawing starts); such a blazon is not drawn, since every word would count as unknown.
+    std::optional<std::string> dictionaryFailure;
 };

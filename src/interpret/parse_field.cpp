@@ -1,5 +1,6 @@
 #include "interpret/parse_field.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "interpret/interpret_state.h"
@@ -49,6 +50,9 @@ int SemeeTincture(std::string_view word)
     return 0;
 }
 
+// The most pieces a field is divided into: more would be narrower than a row of the shield.
+constexpr int kMaxPieceCount = 64;
+
 // A partition word standing first: "paly of six argent and azure", "quarterly or and gules".
 void ParsePiecesField(InterpretState& s)
 {
@@ -69,7 +73,8 @@ void ParsePiecesField(InterpretState& s)
     if (IsWord(s, s.wordPos, "of")) {
         if (TypeOf(s, s.wordPos + 1) != kNumberWord)
             s.host->ShowMessage("Expecting a number.");
-        s.pieceCount = Sub1Of(s, s.wordPos + 1);
+        // A replaced or damaged dictionary may give any number: no shield shows more pieces.
+        s.pieceCount = std::clamp(Sub1Of(s, s.wordPos + 1), 0, kMaxPieceCount);
         s.wordPos += 2;
         // Blazons put the line either before the count or after it: "barry of six wavy".
         if (TypeOf(s, s.wordPos) == kLineWord) {

@@ -2,7 +2,8 @@
 // them up, collects the tinctures the text names, normalises the wording and looks the
 // normalised words up again, leaving the word table of the drawing state ready for the field
 // and charge parsers. Nothing is painted. The wording of real blazons is made plain first
-// (RewordBlazon).
+// (RewordBlazon). A word the dictionary could not be read for leaves the reason in
+// dictionaryFailure (unless an earlier reason is there).
 #pragma once
 
 #include <optional>

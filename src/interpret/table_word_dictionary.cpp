@@ -20,16 +20,22 @@ std::optional<std::string> TableWordDictionary::Open()
 
 std::optional<WordEntry> TableWordDictionary::Locate(std::string_view prefix)
 {
+    readError_.reset();
     if (prefix.empty() || !table_)
         return std::nullopt;
-    const std::string key = LowerAsciiText(prefix);
+    std::string key = LowerAsciiText(prefix);
     if (const auto known = answers_.find(key); known != answers_.end())
         return known->second;
 
-    // A word the engine cannot read counts as a word it does not know.
-    std::optional<WordEntry> answer;
+    // A failed read (a lock held too long, a damaged page) is no answer: it is not remembered,
+    // so the same word is read again once the file can be read.
     const auto found = table_->Locate(key);
-    if (found.ok() && found.value()) {
+    if (!found.ok()) {
+        readError_ = found.error().message;
+        return std::nullopt;
+    }
+    std::optional<WordEntry> answer;
+    if (found.value()) {
         answer = WordEntry{int(table_->Integer("Type")), int(table_->Integer("Sub1")),
                            int(table_->Integer("Sub2"))};
     }

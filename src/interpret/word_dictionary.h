@@ -36,6 +36,10 @@ public:
     // The first entry whose word begins with prefix, ignoring case; nothing when none does or
     // the dictionary is not open. An empty prefix finds nothing.
     virtual std::optional<WordEntry> Locate(std::string_view prefix) = 0;
+
+    // Why the most recent Locate could not read the dictionary (so its "nothing" says nothing
+    // about the word); nothing when it could.
+    virtual std::optional<std::string> ReadError() const { return std::nullopt; }
 };
 
 // A dictionary held in memory, in the order of the word index (words compared without regard

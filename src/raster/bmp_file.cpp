@@ -1,5 +1,7 @@
 #include "raster/bmp_file.h"
 
+#include "raster/whole_file.h"
+
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -147,11 +149,5 @@ std::vector<std::uint8_t> EncodeBmp(const Bitmap& bitmap)
 
 bool WriteBmp(const Bitmap& bitmap, const std::filesystem::path& path)
 {
-    const std::vector<std::uint8_t> bytes = EncodeBmp(bitmap);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    out.close();
-    return bool(out);
+    return WriteWholeFile(path, EncodeBmp(bitmap));
 }

@@ -119,6 +119,22 @@ std::string ImmutableUri(const fs::path& file)
     return uri + "?immutable=1";
 }
 
+// Makes the open file keep a rollback journal (the engine's default for a new file).
+TableStatus UseJournal(sqlite3* db, const std::string& path)
+{
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode=DELETE", -1, &raw, nullptr);
+    StatementHandle statement(raw);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(raw);
+    if (rc != SQLITE_ROW)
+        return EngineError(db, rc, path, EngineAction::Writing);
+    const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+    if (!mode || !EqualsIgnoringCase(mode, "delete"))
+        return EngineError(db, SQLITE_BUSY, path, EngineAction::Writing);
+    return {};
+}
+
 TableError Problem(TableErrorCode code, const std::string& path, std::string_view what)
 {
     return {code, "Cannot open \"" + path + "\": " + std::string(what)};
@@ -169,24 +185,40 @@ TableResult<TableFile> OpenTableFile(const std::string& path, const TableSchema&
     table.db.reset(raw);
     if (rc != SQLITE_OK)
         return EngineError(raw, rc, path, EngineAction::Reading);
+    // Another program's write holds the file for a moment: wait for it from the first read on,
+    // the checks below included, before calling the file unreadable.
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
 
     TableStatus check = CheckTableFile(raw, path, schema, rc);
     if (!check.ok() && table.readOnly
         && ((rc & 0xff) == SQLITE_CANTOPEN || (rc & 0xff) == SQLITE_READONLY)) {
+        // Read as immutable, the file would show the table without the records still held in
+        // its write-ahead log: say so rather than hide them.
+        if (fs::file_size(path + "-wal", error) > 0 && !error) {
+            return Problem(TableErrorCode::ReadOnly, path,
+                           "the folder is read-only and the last records added are still in \""
+                               + path + "-wal\"; open the table once where the folder can be written.");
+        }
         rc = sqlite3_open_v2(ImmutableUri(file).c_str(), &raw,
                              SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
         table.db.reset(raw);
         if (rc != SQLITE_OK)
             return EngineError(raw, rc, path, EngineAction::Reading);
+        sqlite3_busy_timeout(raw, kBusyTimeoutMs);
         check = CheckTableFile(raw, path, schema, rc);
     }
     if (!check.ok())
         return check.error();
 
-    sqlite3_busy_timeout(raw, 2000);
     // Whole passes over a large table (record counts, word searches) read the pages in place.
     sqlite3_exec(raw, "PRAGMA mmap_size=268435456", nullptr, nullptr, nullptr);
-    // WAL with full sync: an add that returned survives a crash of the program or the machine.
+    // A rollback journal with full sync: an add that returned is in the file itself and survives
+    // a crash of the program or the machine. A file of an earlier version in WAL mode is moved
+    // over once, which also brings its log's records into the file.
+    if (!table.readOnly) {
+        if (const TableStatus journal = UseJournal(raw, path); !journal.ok())
+            return journal.error();
+    }
     sqlite3_exec(raw, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     return table;
 }
@@ -205,7 +237,7 @@ TableStatus CreateTableFile(const std::string& path, const TableSchema& schema)
     DatabaseHandle db(raw);
     const std::string sql = "PRAGMA application_id=" + std::to_string(kTableFileApplicationId)
                             + "; PRAGMA user_version=" + std::to_string(kTableFileVersion)
-                            + "; PRAGMA journal_mode=WAL; " + CreateTableSql(schema);
+                            + "; " + CreateTableSql(schema);
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {

@@ -1,4 +1,4 @@
-// Opening and creating table files. A table file is an SQLite database in WAL mode holding
+// Opening and creating table files. A table file is an SQLite database with a rollback journal holding
 // one table laid out by a TableSchema, marked with this program's application id and a
 // schema version (PRAGMA user_version) so that later versions can migrate older files.
 // Opening never creates, repairs or rewrites a file: a missing, unreadable, damaged or foreign
@@ -14,6 +14,8 @@
 
 inline constexpr int kTableFileVersion = 1;
 inline constexpr int kTableFileApplicationId = 0x56444c45;
+// How long a read or write waits for another connection's lock before it fails.
+inline constexpr int kBusyTimeoutMs = 2000;
 
 struct TableFile {
     DatabaseHandle db;

@@ -9,6 +9,7 @@
 #include <QDialog>
 
 #include <deque>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -88,6 +89,8 @@ protected:
         MakeWordTable();
         if (pictures)
             WritePictures();
+        if (damagedTable)
+            std::ofstream(folder.File("vordale1.db"), std::ios::binary | std::ios::trunc) << std::string(4096, 'x');
         form = std::make_unique<CountingForm>(folder.path().string());
         form->prompts.message = [this](MessageKind kind, const QString& title, const QString& text) {
             messages.push_back({title.toStdString(), text.toStdString(), kind});
@@ -130,6 +133,7 @@ protected:
     std::string Memo() const { return form->MemoText(); }
 
     TempFolder folder;
+    bool damagedTable = false;  // Start leaves a surname table that cannot be opened
     std::unique_ptr<CountingForm> form;
     std::vector<Message> messages;
     std::vector<Message> questions;

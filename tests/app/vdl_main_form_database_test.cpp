@@ -249,7 +249,8 @@ TEST_F(MainFormDatabase, ImportAddsGoodLinesSkipsBadOnesAndSaysHowMany)
     EXPECT_EQ(fileDialogs, std::vector<std::string>{"Import User Blazon file"});
     ASSERT_EQ(messages.size(), 3u);
     EXPECT_EQ(messages[0].text, "uvordale.txt");
-    EXPECT_EQ(messages[2].text, "3 records added, 3 lines skipped.");
+    EXPECT_EQ(messages[2].text,
+              "3 records added, 3 lines skipped (1 empty, 1 with control characters, 1 without a surname).");
     EXPECT_EQ(form->draws, draws);
 
     std::vector<SurnameRow> imported;
@@ -281,4 +282,48 @@ TEST_F(MainFormDatabase, ImportStopsWhenTheUserDeclinesOrTheFileCannotBeOpened)
     EXPECT_EQ(StoredRows().size(), count);
 }
 
+// Add and the import keep one rule: what the import skips, Add refuses, with the reason.
+TEST_F(MainFormDatabase, AddRefusesWhatTheImportSkips)
+{
+    Start();
+    const std::size_t count = StoredRows().size();
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(6000, 'a'), "The blazon is over 199 characters."},
+        {"Or \x1b[2J a bend", "The text holds control characters."},
+        {"   ", "There is no blazon."},
+    };
+    for (const auto& [blazon, reason] : cases) {
+        messages.clear();
+        questions.clear();
+        form->SetNameBoxText("Smith");
+        form->SetMemoText(blazon);
+        form->AddBtnClick();
+        ASSERT_EQ(messages.size(), 1u) << reason;
+        EXPECT_EQ(messages[0].text, reason);
+        EXPECT_TRUE(questions.empty()) << reason;
+    }
+    EXPECT_EQ(StoredRows().size(), count);
+}
+
+TEST_F(MainFormDatabase, WithoutTheTableAddAndImportSaySoAtOnce)
+{
+    damagedTable = true;
+    Start();
+    messages.clear();
+    form->SetNameBoxText("Smith");
+    form->SetMemoText("Or a bend azure");
+    form->AddBtnClick();
+    modal = [](QDialog&) { return int(QDialog::Accepted); };
+    form->Userfile1Click();
+    EXPECT_TRUE(questions.empty());
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_TRUE(fileDialogs.empty());
+    ASSERT_EQ(messages.size(), 2u);
+    for (const auto& message : messages) {
+        EXPECT_NE(message.text.find("The surname table is not available."), std::string::npos) << message.text;
+        EXPECT_NE(message.text.find("vordale1.db"), std::string::npos) << message.text;
+    }
+}
+
 }  // namespace
+

@@ -110,7 +110,7 @@ TEST_F(BatchCli, AnUnwritablePictureFailsThatLineAlone)
 {
     WriteInput("A\tOr\nB\tGules\nC\tAzure\n");
     fs::create_directories(folder / "pictures" / "00002.bmp");  // a folder where the picture should go
-    EXPECT_EQ(Run("batch in.tsv pictures"), 1);
+    EXPECT_EQ(Run("batch --data " + ShellQuoted(runFolder.string()) + " in.tsv pictures"), 1);
     EXPECT_TRUE(std::regex_match(stdoutText, std::regex(R"(rendered 2 shields in \d+\.\d\d seconds \(1 failed\)\n)")))
         << stdoutText;
     EXPECT_NE(stderrText.find("line 2: not rendered: cannot write pictures/00002.bmp\n"), std::string::npos)
@@ -140,7 +140,9 @@ TEST_F(BatchCli, WrongArgumentsOrFilesStopBeforeDrawing)
         {"batch in.tsv", "vordale batch: needs an input file and an output folder: vordale batch [--jobs N] "
                          "[--data DIR] INPUT.tsv OUTDIR\n"},
         {"batch --jobs none in.tsv out", "vordale batch: --jobs needs a number of workers from 1 to 256: none\n"},
-        {"batch missing.tsv out", "vordale batch: cannot read missing.tsv\n"},
+        {"batch missing.tsv out", "vordale batch: cannot read missing.tsv: there is no such file\n"},
+        {"batch . out", "vordale batch: cannot read .: it is a folder, not a file\n"},
+        {"batch /dev/zero out", "vordale batch: cannot read /dev/zero: it is not a regular file\n"},
         {"batch in.tsv plain_file", "vordale batch: cannot make the folder plain_file\n"},
         {"batch in.tsv plain_file/out", "vordale batch: cannot make the folder plain_file/out\n"},
     };
@@ -150,6 +152,24 @@ TEST_F(BatchCli, WrongArgumentsOrFilesStopBeforeDrawing)
         EXPECT_EQ(stdoutText, "") << c.arguments;
     }
     EXPECT_FALSE(fs::exists(folder / "out"));
+}
+
+// Lines that cannot be drawn as they stand fail alone, each with its reason; the rest are drawn.
+TEST_F(BatchCli, BadLinesFailWithTheirReason)
+{
+    WriteInput("A\tOr\n" + std::string("B\tGu") + '\0' + "les\n" + "C\t" + std::string(70000, 'x') + "\n"
+               + std::string("D\t") + '\0' + "\n" + "E\tAzure");
+    EXPECT_EQ(Run("batch --jobs 8 --data " + ShellQuoted(runFolder.string()) + " in.tsv pictures"), 1);
+    EXPECT_TRUE(std::regex_match(stdoutText, std::regex(R"(rendered 2 shields in \d+\.\d\d seconds \(3 failed\)\n)")))
+        << stdoutText;
+    for (const char* expected : {"line 2: not rendered: a NUL byte in the line\n",
+                                 "line 3: not rendered: line longer than 65536 bytes\n",
+                                 "line 4: not rendered: a NUL byte in the line\n",
+                                 "vordale batch: --jobs 8 lowered to 2, one worker a line\n"})
+        EXPECT_NE(stderrText.find(expected), std::string::npos) << expected << stderrText;
+    EXPECT_TRUE(fs::is_regular_file(folder / "pictures" / "00001.bmp"));
+    EXPECT_TRUE(fs::is_regular_file(folder / "pictures" / "00005.bmp"));
+    EXPECT_FALSE(fs::exists(folder / "pictures" / "00002.bmp"));
 }
 
 } // namespace

@@ -102,4 +102,23 @@ TEST_F(Explain, FailuresGiveOneLineAndNonZeroStatus)
     EXPECT_EQ(out, "");
 }
 
+// What the blazon holds is shown, but a terminal never acts on it.
+TEST_F(Explain, ShowsControlCharactersEscaped)
+{
+    ASSERT_EQ(Run("explain \"$(printf 'Or \\033[31m gules')\""), 0) << err;
+    EXPECT_EQ(out.find('\033'), std::string::npos) << out;
+    EXPECT_NE(out.find("\\x1b"), std::string::npos) << out;
+}
+
+TEST_F(Explain, HelpIsTheUsageEverywhere)
+{
+    for (const char* arguments : {"--help", "-h", "render --help", "explain -h", "batch --help", "catalogue --help", "render -o x.bmp Or --help"}) {
+        EXPECT_EQ(Run(arguments), 0) << arguments;
+        EXPECT_TRUE(out.starts_with("usage: vordale")) << arguments << ": " << out;
+        EXPECT_NE(out.find("vordale batch [--jobs N]"), std::string::npos) << arguments;
+        EXPECT_EQ(err, "") << arguments;
+    }
+    EXPECT_FALSE(fs::exists(runFolder / "x.bmp"));
+}
+
 } // namespace

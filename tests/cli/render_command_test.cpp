@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <QImage>
@@ -136,6 +137,57 @@ TEST_F(Cli, FailuresGiveOneLineAndNonZeroStatus)
         EXPECT_EQ(stderrText, c.message) << c.arguments;
     }
     EXPECT_FALSE(fs::exists(folder / "x.bmp"));
+}
+
+// A blank shield is no picture of the blazon: render and batch fail and say why, naming the file.
+TEST_F(Cli, ADictionaryThatCannotBeReadFailsTheDrawing)
+{
+    struct Case {
+        std::string name;
+        std::string contents;  // of words1.db; empty: no file at all
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"missing", "", "the file does not exist."},
+        {"damaged", std::string(4096, 'x'), "the file is damaged."},
+    };
+    for (const Case& c : cases) {
+        fs::remove(folder / "words1.db");
+        if (!c.contents.empty())
+            std::ofstream(folder / "words1.db", std::ios::binary) << c.contents;
+        EXPECT_EQ(Run("render -o x.bmp Or"), 1) << c.name;
+        EXPECT_NE(stderrText.find("words1.db"), std::string::npos) << c.name << ": " << stderrText;
+        EXPECT_NE(stderrText.find(c.reason), std::string::npos) << c.name << ": " << stderrText;
+
+        std::ofstream(folder / "in.tsv", std::ios::binary) << "Smith\t0\tOr\nJones\t0\tAzure\n";
+        EXPECT_EQ(Run("batch in.tsv out"), 1) << c.name;
+        EXPECT_NE(stderrText.find("line 2: not rendered: "), std::string::npos) << c.name << ": " << stderrText;
+        EXPECT_NE(stderrText.find(c.reason), std::string::npos) << c.name << ": " << stderrText;
+    }
+}
+
+// A disk with no room left: the write fails and says so, whatever the format.
+TEST_F(Cli, AFullDiskIsAFailedWrite)
+{
+    for (const std::string name : {"full.png", "full.bmp"}) {
+        fs::create_symlink("/dev/full", folder / name);
+        EXPECT_EQ(Run("render -o " + name + " Or"), 1) << name;
+        EXPECT_EQ(stderrText, "vordale render: cannot write " + name + "\n");
+    }
+}
+
+// A picture is replaced only by a whole new one; a link is followed, not replaced.
+TEST_F(Cli, APictureIsReplacedWhole)
+{
+    ASSERT_EQ(Run("render -o x.png Or"), 0) << stderrText;
+    fs::create_symlink("x.png", folder / "link.png");
+    ASSERT_EQ(Run("render -o link.png Azure"), 0) << stderrText;
+    EXPECT_TRUE(fs::is_symlink(folder / "link.png"));
+    const QImage image(QString::fromStdString((folder / "x.png").string()));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.pixel(200, 250), qRgb(0, 0, 255));
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_TRUE(entry.path().filename().string().find(".png.") == std::string::npos) << entry.path();
 }
 
 TEST_F(Cli, MissingLeftSupporterIsOneMessageLine)

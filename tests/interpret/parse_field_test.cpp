@@ -150,3 +150,24 @@ TEST_F(ParseFieldTest, FieldOfTwentySixWordsKeepsItsSentinelsInsideTheTable)
     EXPECT_EQ(s.wordCount, kMaxBlazonWords);
     EXPECT_EQ(s.words[kMaxWords - 1], "");
 }
+
+// A replaced dictionary whose number words carry any value: the field is still drawn at once.
+TEST_F(ParseFieldTest, PieceCountsStayWithinWhatTheShieldShows)
+{
+    auto rows = std::vector<MemoryWordDictionary::Row>{
+        {"or", {1, 0, 0}}, {"gules", {1, 2, 0}}, {"gyronny", {2, 7, 0}}, {"barry", {2, 8, 0}},
+        {"paly", {2, 9, 0}}, {"many", {5, 2000000000, 0}}, {"few", {5, -2000000000, 0}},
+    };
+    dictionary = MemoryWordDictionary(rows);
+    const std::pair<std::string_view, int> cases[] = {
+        {"barry of many or and gules", 64},
+        {"paly of many or and gules", 64},
+        {"gyronny of many or and gules", 64},
+        {"gyronny of few or and gules", 0},
+    };
+    for (const auto& [text, pieces] : cases) {
+        EXPECT_EQ(Parse(text), 0) << text;
+        EXPECT_EQ(s.pieceCount, pieces) << text;
+    }
+}
+

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
+#include "support/temp_folder.h"
+#include "tables/sqlite_handle.h"
 #include "tables/table.h"
 
 namespace {
@@ -86,4 +90,43 @@ TEST(TableWordDictionary, MissingFileIsAMessageNamingIt)
     ASSERT_TRUE(error);
     EXPECT_NE(error->find("words1.db"), std::string::npos) << *error;
     EXPECT_EQ(dictionary.Locate("or"), std::nullopt);
+}
+
+// Another program holds the dictionary file locked while it writes to it.
+TEST(TableWordDictionary, ALockIsAFailedReadThatIsNotRemembered)
+{
+    TempFolder temp;
+    const std::string file = temp.File(kWordTableFile);
+    std::filesystem::copy_file(RunFolder() / kWordTableFile, file);
+    TableWordDictionary dictionary(file);
+    ASSERT_EQ(dictionary.Open(), std::nullopt);
+    TableWordDictionary unlocked(file);
+    ASSERT_EQ(unlocked.Open(), std::nullopt);
+    const auto azure = unlocked.Locate("azure");
+    const auto gules = unlocked.Locate("gules");
+    ASSERT_TRUE(azure && gules);
+
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+    DatabaseHandle other(raw);
+    ASSERT_EQ(sqlite3_exec(raw, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(dictionary.Locate("azure"), std::nullopt);
+    const auto error = dictionary.ReadError();
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find(file), std::string::npos) << *error;
+    EXPECT_NE(error->find("locked"), std::string::npos) << *error;
+    ASSERT_EQ(sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    EXPECT_EQ(dictionary.Locate("azure"), azure);
+    EXPECT_EQ(dictionary.ReadError(), std::nullopt);
+
+    // A lock released within the wait costs the reader only the wait.
+    ASSERT_EQ(sqlite3_exec(raw, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread release([raw] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    EXPECT_EQ(dictionary.Locate("gules"), gules);
+    release.join();
+    EXPECT_EQ(dictionary.ReadError(), std::nullopt);
 }

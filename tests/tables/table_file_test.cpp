@@ -156,4 +156,62 @@ TEST(TableFile, AddInAReadOnlyFolderIsReportedAndLosesNothing)
     EXPECT_TRUE(table.Add(std::vector<FieldValue>{"Carter", 0, "Or", "A"}).ok()) << "writable again";
 }
 
+// A user's records are in the table file itself after every write: a copy of that one file
+// is a whole backup.
+TEST(TableFile, AddedRecordsAreInTheFileItself)
+{
+    TempFolder folder;
+    const std::string path = MakeTable(folder, 3);
+    {
+        Table table = OpenOrDie(path);
+        ASSERT_TRUE(table.Add(std::vector<FieldValue>{"Carter", 0, "Or", "A"}).ok());
+        const std::string copy = folder.File("copy.db");
+        std::filesystem::copy_file(path, copy);
+        Table backup = OpenOrDie(copy);
+        EXPECT_EQ(backup.RecordCount().value(), 4);
+        EXPECT_TRUE(backup.Locate("Carter").value());
+    }
+    EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+}
+
+// A table of an earlier version whose last change still lies in its write-ahead log, with
+// the log's shared-memory file gone.
+std::string MakeTableWithLoggedChange(const TempFolder& folder)
+{
+    const std::string path = MakeTable(folder, 25);
+    sqlite3* raw = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
+    DatabaseHandle db(raw);
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    const std::string sql = "PRAGMA journal_mode=WAL; DELETE FROM " + QuotedName(kSurnameTable.sqlName)
+                            + " WHERE Surname='Name3'";
+    EXPECT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    db.reset();
+    std::filesystem::remove(path + "-shm");
+    EXPECT_GT(std::filesystem::file_size(path + "-wal"), 0u);
+    return path;
+}
+
+TEST(TableFile, AReadOnlyFolderWithALogBesideTheTableSaysSo)
+{
+    TempFolder folder;
+    const std::string path = MakeTableWithLoggedChange(folder);
+
+    RunWithoutWriteAccess(folder, [&] {
+        const TableResult<Table> table = Table::Open(path, kSurnameTable);
+        if (table.ok()) {
+            std::fprintf(stderr, "opened, hiding the log\n");
+            return false;
+        }
+        std::fprintf(stderr, "%s\n", table.error().message.c_str());
+        return table.error().message.find(path + "-wal") != std::string::npos;
+    });
+
+    // Where it can be written, the log's change is taken into the file and the log goes.
+    Table table = OpenOrDie(path);
+    EXPECT_EQ(table.RecordCount().value(), 24);
+    EXPECT_FALSE(table.Locate("Name3").value());
+    EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+}
+
 } // namespace

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -56,7 +58,6 @@ const std::vector<LineCase>& Lines()
              Repeat("\xc3\xa9", 199)),
         Bad("control bytes", "Smith \x01\x02\x03garbage", SkipReason::Binary),
         Bad("nul bytes", std::string("Smith Or\0\0", 10), SkipReason::Binary),
-        Bad("lone carriage return inside", "Smith Or\rArgent", SkipReason::Binary),
         Bad("delete character", "Smith Or\x7f", SkipReason::Binary),
         Bad("byte Windows-1252 leaves unused", "Smith Or \x81", SkipReason::Binary),
         Good("Latin-1 letters", "M\xfcller Or a lion sable", "M\xc3\xbcller", "Or a lion sable"),
@@ -139,6 +140,46 @@ TEST(UserImport, ByteOrderMarkAndEmptyFile)
     EXPECT_TRUE(empty.skipped.empty());
 }
 
+// Files written on other systems: UTF-16 either way round, old Mac line ends; each skipped
+// line is counted under its kind.
+TEST(UserImport, Utf16AndCrLineEndsWithReasonsByKind)
+{
+    const std::u16string text = u"Smith Azure a bend or\r\nM\u00fcller Gules \U0001F981\r\nNoBlazon \r\nX ";
+    for (const bool little : {true, false}) {
+        std::string bytes = little ? "\xff\xfe" : "\xfe\xff";
+        for (const char16_t c : text) {
+            const char lo = char(c & 0xff), hi = char(c >> 8);
+            bytes += little ? std::string{lo, hi} : std::string{hi, lo};
+        }
+        const UserImport result = ParseUserFile(bytes);
+        ASSERT_EQ(result.records.size(), 2u) << little;
+        EXPECT_EQ(result.records[1].surname, "M\xc3\xbcller");
+        EXPECT_EQ(result.records[1].blazon, "Gules \xf0\x9f\xa6\x81");
+        EXPECT_EQ(SkippedByKind(result.skipped), "2 without a blazon");
+    }
+
+    const UserImport mac = ParseUserFile("Smith Or\rJones Gules\r\rBrown " + std::string(200, 'a') + "\rGrey \r");
+    ASSERT_EQ(mac.records.size(), 2u);
+    EXPECT_EQ(mac.records[1].surname, "Jones");
+    EXPECT_EQ(SkippedByKind(mac.skipped), "1 empty, 1 without a blazon, 1 over 199 characters");
+}
+
+TEST(UserImport, AddKeepsTheImportsRule)
+{
+    const std::pair<std::pair<std::string, std::string>, std::optional<SkipReason>> cases[] = {
+        {{"Smith", "Azure a bend or"}, std::nullopt},
+        {{"de la Pole", "Azure a fess"}, std::nullopt},
+        {{"Smith", std::string(6000, 'a')}, SkipReason::BlazonTooLong},
+        {{"Smith", "Or \x1b[2J"}, SkipReason::Binary},
+        {{"Sm\x07ith", "Or"}, SkipReason::Binary},
+        {{"Smith", " \t "}, SkipReason::NoBlazon},
+        {{"", "Or"}, SkipReason::NoSurname},
+    };
+    for (const auto& [record, reason] : cases)
+        EXPECT_EQ(CheckUserRecord(record.first, record.second), reason) << record.first << " " << record.second;
+    EXPECT_EQ(RefusalText(SkipReason::BlazonTooLong), "The blazon is over 199 characters.");
+}
+
 bool IsUtf8(const std::string& text)
 {
     std::size_t i = 0;
@@ -175,9 +216,13 @@ TEST(UserImport, RandomBytesKeepTheInvariants)
         for (int i = 0; i < size; ++i)
             file += random() % 8 == 0 ? static_cast<char>(random() % 256)
                                       : alphabet[random() % alphabet.size()];
+        if (file.starts_with("\xff\xfe") || file.starts_with("\xfe\xff"))
+            continue;  // read as UTF-16
+        // A line ends at LF, at a CR not followed by LF, or at the end of the file.
         std::size_t lines = 0;
         for (std::size_t i = file.starts_with("\xef\xbb\xbf") ? 3 : 0; i < file.size(); ++i)
-            if (file[i] == '\n' || i + 1 == file.size())
+            if (file[i] == '\n' || (file[i] == '\r' && (i + 1 == file.size() || file[i + 1] != '\n'))
+                || i + 1 == file.size())
                 ++lines;
 
         const UserImport result = ParseUserFile(file);
