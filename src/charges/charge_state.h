@@ -9,16 +9,20 @@
 #include <vector>
 
 #include "charges/charge_group.h"
+#include "charges/picture_state.h"
 #include "interpret/interpret_state.h"
 
 // The placement list: the centres and scales of the last copies painted.
 inline constexpr int kPlacementSlots = 15;
 inline constexpr int kPlacementWrap = 13;
 
-// A committed group: its slot, and its tincture as read (painting may change the slot's).
+// A committed group: its slot, and its tincture, name and extension as read (painting may
+// change the slot's: a fountain's tincture, a default extension, the placeholder's name).
 struct CommittedGroup {
     int index = 0;
     int groupTincture = -1;
+    std::string groupName;
+    std::string groupExtension;
 };
 
 // One copy painted, in painting order.
@@ -39,6 +43,7 @@ struct ChargeState : InterpretState {
     int onOrdinary = 0;     // code of the ordinary that carries charges ("on a ...")
     int thirdTincture = -1; // tincture of picture colour index 14; cleared by every commit
     int pictureLoaded = 0;  // 1 while picbuf holds the picture of the group being arranged
+    PictureState pictures;
 
     // The copy about to be painted.
     int placeX = 0;

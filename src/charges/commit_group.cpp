@@ -152,7 +152,8 @@ void CommitGroup(ChargeState& s)
         --s.wordPos;
         return;
     }
-    s.committedGroups.push_back({g, s.groupTincture[slot]});
+    s.committedGroups.push_back(
+        {g, s.groupTincture[slot], s.groups[slot].groupName, s.groups[slot].groupExtension});
     if (s.groups[slot].groupOnPrevious && g > 0 && s.groups[slot - 1].groupKind != kKindOrdinary)
         PaintOnPreviousCopies(s);
     else if (s.groupLine[slot] == kLineSemee)

@@ -18,7 +18,7 @@ std::string ExplainCharges(const ChargeState& s)
         const auto g = std::size_t(committed.index);
         const ChargeGroup& group = s.groups[g];
         const std::string fields[] = {
-            std::to_string(committed.index), Field(group.groupName), Field(group.groupExtension),
+            std::to_string(committed.index), Field(committed.groupName), Field(committed.groupExtension),
             std::to_string(s.groupCount[g]), std::to_string(committed.groupTincture),
             std::to_string(group.groupKind), Flag(group.groupOnPrevious), Flag(group.groupCharged),
             Flag(group.groupBetween), Flag(group.groupInOrdinary), std::to_string(group.groupInOrdinaryCode),
@@ -35,5 +35,7 @@ std::string ExplainCharges(const ChargeState& s)
         text += "copy\t" + std::to_string(copy.group) + "\t" + std::to_string(copy.x) + "\t" +
                 std::to_string(copy.y) + "\t" + scale + "\n";
     }
+    for (const PaintedPicture& picture : s.pictures.paintedPictures)
+        text += "picture\t" + std::to_string(picture.group) + "\t" + picture.file + "\n";
     return text;
 }

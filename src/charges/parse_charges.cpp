@@ -731,5 +731,6 @@ void ParseCharges(ChargeState& s)
     ResetChargeGroups(s);
     s.committedGroups.clear();
     s.paintedCopies.clear();
+    s.pictures.paintedPictures.clear();
     ChargeParser(s).Run();
 }

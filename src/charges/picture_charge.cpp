@@ -1,15 +1,72 @@
 #include "charges/picture_charge.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
 #include "charges/charge_state.h"
+#include "charges/paint_picture.h"
+#include "charges/picture_names.h"
+#include "raster/data_file.h"
+
+namespace {
+
+void RecordPainted(ChargeState& s, const std::string& file)
+{
+    const PaintedPicture painted{s.groupIndex, file};
+    auto& record = s.pictures.paintedPictures;
+    if (std::find(record.begin(), record.end(), painted) == record.end())
+        record.push_back(painted);
+}
+
+} // namespace
+
+GifStatus LoadAndPaintPicture(ChargeState& s, std::string_view file)
+{
+    PictureState& p = s.pictures;
+    if (s.pictureLoaded != 1 || !p.picture) {
+        const auto path = DataFile(s, (std::filesystem::path(kPictureFolder) / file).string());
+        if (!path)
+            return GifStatus::CannotOpen;
+        const CachedPicture cached = p.cache->Get(*path);
+        if (cached.status != GifStatus::Read)
+            return cached.status;
+        p.picture = cached.picture;
+        p.pictureFile = std::string(file);
+    }
+    PaintPicture(s, *p.picture, double(s.placeScale) * 0.5);
+    s.pictureLoaded = 1;
+    RecordPainted(s, p.pictureFile);
+    // Strewn copies share one slot; past the last slot pictures are painted without one.
+    if (s.groupLine[std::size_t(s.groupIndex)] != kLineSemee && s.pictureCount >= 0
+        && s.pictureCount < kPlacedPictureSlots)
+        ++s.pictureCount;
+    s.stage.image1 = s.shieldBitmap;
+    return GifStatus::Read;
+}
 
 void PaintPictureCharge(ChargeState& s)
 {
-    if (s.groupLine[std::size_t(s.groupIndex)] == kLineSemee)
+    if (s.groupIndex < 0 || s.groupIndex >= kMaxGroups)
         return;
-    if (s.pictureCount >= 0 && s.pictureCount < kPlacedPictureSlots) {
-        PlacedPicture& slot = s.placedPictures[std::size_t(s.pictureCount)];
-        slot.pictureX = s.placeX;
-        slot.pictureY = s.placeY;
-        ++s.pictureCount;
+    ChargeGroup& group = s.groups[std::size_t(s.groupIndex)];
+    if (group.groupExtension.empty())
+        group.groupExtension = kDefaultPictureExtension;
+    const std::array<std::string, 3> files = PictureFileNames(group.groupName, group.groupExtension);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        // A name tried already would fail again.
+        if (std::find(files.begin(), files.begin() + std::ptrdiff_t(i), files[i]) != files.begin() + std::ptrdiff_t(i))
+            continue;
+        if (LoadAndPaintPicture(s, files[i]) == GifStatus::Read)
+            return;
     }
+    // The placeholder, for this copy and the group's later ones. The copy is painted here
+    // rather than by running DrawChargeCopy again, which would list it twice in the placement
+    // list and move the charges "charged with" it.
+    group.groupName = kPlaceholderPicture;
+    group.groupExtension.clear();
+    if (s.pictures.placeholderMissing)
+        return;
+    if (LoadAndPaintPicture(s, PictureFileName(kPlaceholderPicture, kDefaultPictureExtension)) != GifStatus::Read)
+        s.pictures.placeholderMissing = true;
 }

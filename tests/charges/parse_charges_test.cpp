@@ -159,7 +159,8 @@ TEST_F(ChargeFixture, LimitsLeftOpenAreKept)
 
     // Names are cut to 19 characters and extensions to three, never spilling.
     Draw("Azure a lion rampant passant guardant rampant passant or");
-    EXPECT_EQ(s.groups[0].groupExtension, "123");
+    ASSERT_EQ(s.committedGroups.size(), 1u);
+    EXPECT_EQ(s.committedGroups[0].groupExtension, "123");
 }
 
 } // namespace

@@ -1,0 +1,167 @@
+// Picture charges drawn from blazons with the delivered dictionary and pictures of the run
+// folder, as the Draw button draws them: what each painted copy shows, and that every phrase of
+// the picture manifests paints exactly its own file.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "charges/explain_charges.h"
+#include "draw/draw_arms.h"
+#include "draw/drawing_state.h"
+#include "raster/gif_picture.h"
+#include "raster/host.h"
+#include "raster/tinctures.h"
+
+namespace {
+
+std::filesystem::path RunFolder()
+{
+    const char* run = std::getenv("VORDALE_RUN_DIR");
+    return run ? run : "run";
+}
+
+struct PictureCharges : ::testing::Test {
+    PictureCharges()
+    {
+        s.dataFolder = RunFolder();
+        s.useEditBoxes = true;
+        host.nameBox = "Test";
+    }
+
+    void Draw(const std::string& blazon)
+    {
+        host.memo = blazon;
+        host.messages.clear();
+        DrawArms(s);
+    }
+
+    // The files of the explain lines "picture GROUP FILE", in order.
+    std::vector<std::string> PaintedFiles() const
+    {
+        std::vector<std::string> files;
+        std::istringstream text(ExplainCharges(s));
+        for (std::string line; std::getline(text, line);)
+            if (line.starts_with("picture\t"))
+                files.push_back(line.substr(line.rfind('\t') + 1));
+        return files;
+    }
+
+    // How many cells of each tincture, and how many grey pixels, the rectangle of placed
+    // picture `slot` covers.
+    struct Census {
+        std::map<int, int> cells;
+        int grey = 0;
+    };
+    Census CountSlot(int slot) const
+    {
+        const PlacedPicture& p = s.placedPictures[std::size_t(slot)];
+        const int w = p.pictureImage.width(), h = p.pictureImage.height();
+        Census census;
+        for (int y = p.pictureY - h / 2; y < p.pictureY - h / 2 + h; ++y)
+            for (int x = p.pictureX - w / 2; x < p.pictureX - w / 2 + w; ++x) {
+                if (!s.shieldRegionBitmap.contains(x, y))
+                    continue;
+                ++census.cells[s.colorbuf[std::size_t(y * s.shieldWidth + x)]];
+                census.grey += s.shieldBitmap.pixel(x, y) == tinctureColors[kColourIndexGrey];
+            }
+        return census;
+    }
+
+    RecordingHost host;
+    DrawingState s{host};
+};
+
+TEST_F(PictureCharges, AGoldLionWithRedTongueAndClawsAndABlackOutline)
+{
+    Draw("Azure a lion rampant or armed and langued gules");
+    ASSERT_EQ(PaintedFiles().size(), 1u);
+    ASSERT_EQ(s.pictureCount, 1);
+    Census lion = CountSlot(0);
+    EXPECT_GT(lion.cells[kOr], 10000);
+    EXPECT_GT(lion.cells[kGules], 100);
+    EXPECT_GT(lion.cells[kSable], 2000) << "the outline";
+    EXPECT_EQ(lion.grey, 0);
+    for (const auto& [tincture, count] : lion.cells)
+        EXPECT_TRUE(tincture == kAzure || tincture == kOr || tincture == kGules || tincture == kSable)
+            << tincture << " in " << count << " cells";
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(PictureCharges, SableEscallopsHaveGreyOutlines)
+{
+    Draw("Argent three escallops sable");
+    EXPECT_EQ(PaintedFiles(), std::vector<std::string>{"escallop.vdl"});
+    ASSERT_EQ(s.pictureCount, 3);
+    for (int slot = 0; slot < 3; ++slot) {
+        SCOPED_TRACE(slot);
+        Census escallop = CountSlot(slot);
+        EXPECT_GT(escallop.cells[kSable], 2000);
+        EXPECT_GT(escallop.grey, 500) << "the outline";
+    }
+}
+
+TEST_F(PictureCharges, MulletsOnABendAreTurnedAlongIt)
+{
+    Draw("Or a bend azure charged with three mullets argent");
+    ASSERT_EQ(PaintedFiles().size(), 1u);
+    const GifReadResult mullet = ReadGifPicture(RunFolder() / "lpics" / PaintedFiles()[0]);
+    ASSERT_TRUE(mullet.ok());
+    const int w = mullet.picture.pictureWidth, h = mullet.picture.pictureHeight;
+    ASSERT_EQ(s.pictureCount, 3);
+    for (int slot = 0; slot < 3; ++slot) {
+        SCOPED_TRACE(slot);
+        // At 0.65 of the size, in the frame of the picture turned by 45 degrees.
+        const Bitmap& image = s.placedPictures[std::size_t(slot)].pictureImage;
+        EXPECT_NEAR(image.width(), (w + h) / std::sqrt(2.0) * 0.325, 2);
+        EXPECT_GT(image.width(), int(w * 0.325));
+        Census star = CountSlot(slot);
+        EXPECT_GT(star.cells[kArgent], 1000);
+        EXPECT_GT(star.cells[kAzure], 100) << "the bend around it";
+    }
+}
+
+TEST_F(PictureCharges, AnUnknownChargeWordPaintsThePlaceholder)
+{
+    Draw("Vert a xyzzy or");
+    EXPECT_EQ(PaintedFiles(), std::vector<std::string>{"question.vdl"});
+    EXPECT_GT(CountSlot(0).cells[kOr], 5000);
+}
+
+// Every line of every picture manifest: its phrase, between a field and a tincture, paints
+// exactly the file of that line.
+TEST_F(PictureCharges, EveryManifestPhrasePaintsItsOwnFile)
+{
+    int phrases = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VORDALE_SOURCE_DIR) / "data/charges")) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".tsv" || name.ends_with("_words.tsv"))
+            continue;
+        std::ifstream manifest(entry.path());
+        int lineNumber = 0;
+        for (std::string line; std::getline(manifest, line);) {
+            ++lineNumber;
+            if (line.empty() || line[0] == '#')
+                continue;
+            std::vector<std::string> columns;
+            std::istringstream fields(line);
+            for (std::string field; std::getline(fields, field, '\t');)
+                columns.push_back(field);
+            ASSERT_EQ(columns.size(), 5u) << name << " line " << lineNumber;
+            Draw("Vert " + columns[4] + " argent");
+            EXPECT_EQ(PaintedFiles(), std::vector<std::string>{columns[0]})
+                << name << " line " << lineNumber << ": " << columns[4];
+            ++phrases;
+        }
+    }
+    EXPECT_GT(phrases, 0);
+}
+
+} // namespace
