@@ -41,7 +41,6 @@ GifStatus LoadAndPaintPicture(ChargeState& s, std::string_view file)
     if (s.groupLine[std::size_t(s.groupIndex)] != kLineSemee && s.pictureCount >= 0
         && s.pictureCount < kPlacedPictureSlots)
         ++s.pictureCount;
-    s.stage.image1 = s.shieldBitmap;
     return GifStatus::Read;
 }
 
