@@ -31,7 +31,7 @@ BENCHMARK_CAPTURE(ReadAndDecodePicture, gem, "gem.vdl")->Unit(benchmark::kMicros
 // pictures come from the cache after the first drawing, as in a slide show.
 static void DrawArmsWithPictures(benchmark::State& state, const char* blazon)
 {
-    RecordingHost host;
+    HeadlessHost host{[](std::string_view) {}};
     DrawingState s(host);
     s.dataFolder = VORDALE_RUN_DIR;
     s.useEditBoxes = true;

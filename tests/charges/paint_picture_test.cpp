@@ -15,6 +15,7 @@
 #include "raster/paint_span.h"
 #include "raster/set_up_shield.h"
 #include "raster/tinctures.h"
+#include "support/recording_host.h"
 
 namespace {
 

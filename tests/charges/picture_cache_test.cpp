@@ -7,32 +7,24 @@
 #include <chrono>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "gif_writer.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 class PictureCacheTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder_ = std::filesystem::temp_directory_path() / ("picture_cache_test_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
     std::filesystem::path Write(const char* name, std::uint8_t index, std::uint8_t bodyHint)
     {
         const std::vector<std::uint8_t> indexes(6 * 4, index);
         const auto bytes = EncodePaletteGif(6, 4, indexes, {bodyHint, 0, 0, 0});
-        const auto path = folder_ / name;
+        const auto path = folder_.path() / name;
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes->data()), std::streamsize(bytes->size()));
         return path;
     }
 
-    std::filesystem::path folder_;
+    TempFolder folder_;
 };
 
 TEST_F(PictureCacheTest, ReadsAFileOnceUntilItChanges)
@@ -59,13 +51,13 @@ TEST_F(PictureCacheTest, ReadsAFileOnceUntilItChanges)
 TEST_F(PictureCacheTest, KeepsNothingForFilesItCannotRead)
 {
     PictureCache cache;
-    EXPECT_EQ(cache.Get(folder_ / "wolf.vdl").status, GifStatus::CannotOpen);
-    std::ofstream(folder_ / "bad.vdl") << "not a picture";
-    EXPECT_EQ(cache.Get(folder_ / "bad.vdl").status, GifStatus::NotGif);
+    EXPECT_EQ(cache.Get(folder_.path() / "wolf.vdl").status, GifStatus::CannotOpen);
+    std::ofstream(folder_.path() / "bad.vdl") << "not a picture";
+    EXPECT_EQ(cache.Get(folder_.path() / "bad.vdl").status, GifStatus::NotGif);
     EXPECT_EQ(cache.size(), 0u);
     // A picture that appears later is found.
     Write("wolf.vdl", 11, 0);
-    EXPECT_EQ(cache.Get(folder_ / "wolf.vdl").status, GifStatus::Read);
+    EXPECT_EQ(cache.Get(folder_.path() / "wolf.vdl").status, GifStatus::Read);
     EXPECT_EQ(cache.size(), 1u);
 }
 

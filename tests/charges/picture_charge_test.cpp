@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -18,6 +17,8 @@
 #include "raster/host.h"
 #include "raster/set_up_shield.h"
 #include "raster/tinctures.h"
+#include "support/recording_host.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -50,10 +51,8 @@ class PictureChargeTest : public ::testing::Test {
 protected:
     PictureChargeTest()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vordale-pictures-XXXXXX").string();
-        folder_ = mkdtemp(pattern.data());
-        std::filesystem::create_directories(folder_ / kPictureFolder);
-        s.dataFolder = folder_;
+        std::filesystem::create_directories(folder_.path() / kPictureFolder);
+        s.dataFolder = folder_.path();
         SetUpShield(s);
         s.shieldBitmap = Bitmap(415, 521, kTeal);
         WritePicture("test.vdl");
@@ -68,12 +67,10 @@ protected:
         s.placeY = 234;
         s.placeScale = 2.0f;
     }
-    ~PictureChargeTest() override { std::filesystem::remove_all(folder_); }
-
     void WritePicture(const std::string& name, std::array<std::uint8_t, 4> hints = {'p', 0, 0, 0})
     {
         const auto bytes = EncodePaletteGif(kWidth, kHeight, TestIndexes(), hints);
-        std::ofstream(folder_ / kPictureFolder / name, std::ios::binary)
+        std::ofstream(folder_.path() / kPictureFolder / name, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes->data()), std::streamsize(bytes->size()));
     }
 
@@ -102,7 +99,7 @@ protected:
     // The shield cell of picture pixel (x, y) painted at its own size, not mirrored.
     int At(int x, int y) const { return Cell(156 + x, 194 + y); }
 
-    std::filesystem::path folder_;
+    TempFolder folder_;
     RecordingHost host;
     ChargeState s{host};
 };
@@ -273,7 +270,7 @@ TEST_F(PictureChargeTest, FindsTheVariantThenThePlainPictureThenThePlaceholder)
 
 TEST_F(PictureChargeTest, WithoutThePlaceholderNothingIsPaintedAndItIsNotLookedForAgain)
 {
-    std::filesystem::remove(folder_ / kPictureFolder / "question.vdl");
+    std::filesystem::remove(folder_.path() / kPictureFolder / "question.vdl");
     Group("xyzzy", kOr);
     PaintPictureCharge(s);
     EXPECT_EQ(At(50, 20), kArgent);

@@ -19,6 +19,7 @@
 #include "raster/gif_picture.h"
 #include "raster/host.h"
 #include "raster/tinctures.h"
+#include "support/recording_host.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <random>
 #include <string>
 
-#include <unistd.h>
-
 #include "gif_writer.h"
+#include "support/read_file.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -187,8 +187,8 @@ TEST(GifPicture, ReadsTheRowsBeforeADamagedCode)
 
 TEST(GifPicture, ReadsFilesAndSaysWhenItCannot)
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("gif_picture_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    TempFolder temp;
+    const auto& folder = temp.path();
     const auto indexes = Indexes(12, 9, 5);
     const auto bytes = Encode(12, 9, indexes);
     {
@@ -199,7 +199,6 @@ TEST(GifPicture, ReadsFilesAndSaysWhenItCannot)
     EXPECT_EQ(read.status, GifStatus::Read);
     EXPECT_EQ(read.picture.picbuf, indexes);
     EXPECT_EQ(ReadGifPicture(folder / "wolf.vdl").status, GifStatus::CannotOpen);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(GifPicture, ReadsEveryDeliveredPictureAsGiflibDoes)
@@ -210,8 +209,8 @@ TEST(GifPicture, ReadsEveryDeliveredPictureAsGiflibDoes)
     int pictures = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         SCOPED_TRACE(entry.path().filename().string());
-        std::ifstream file(entry.path(), std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        const std::string text = ReadFile(entry.path());
+        const std::vector<std::uint8_t> bytes(text.begin(), text.end());
         const GifReadResult read = DecodeGifPicture(bytes);
         ASSERT_EQ(read.status, GifStatus::Read);
         const auto oracle = DecodeWithGiflib(bytes);
