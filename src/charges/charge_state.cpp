@@ -18,4 +18,5 @@ void ChargeState::ResetForDraw()
     placedGroup = {};
     committedGroups.clear();
     paintedCopies.clear();
+    ResetPicturesForDraw(pictures);
 }

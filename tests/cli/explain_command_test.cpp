@@ -48,17 +48,19 @@ TEST_F(Explain, PrintsTheNormalisedTextAndEachWord)
     EXPECT_EQ(err, "");
 }
 
-TEST_F(Explain, PrintsTheGroupsAsCommittedAndTheCopiesPainted)
+TEST_F(Explain, PrintsTheGroupsAsCommittedTheCopiesAndThePicturesPainted)
 {
     // The semicolon ends the bend's phrase: the bend keeps gules, the mullets take it as the
-    // second tincture, and they lie small in the chief the text charges.
+    // second tincture, and they lie small in the chief the text charges, painted from their
+    // picture file.
     ASSERT_EQ(Run("explain 'Or, a bend gules; on a chief of the first three mullets of the second'"), 0) << err;
     const std::string expected = "group\t0\tbend\t-\t1\t2\t2\t0\t0\t0\t0\t0\t-1\n"
                                  "group\t1\tchief\t-\t1\t0\t2\t0\t1\t0\t0\t0\t-1\n"
                                  "group\t2\tmullets\t-\t3\t2\t14\t0\t0\t0\t0\t0\t-1\n"
                                  "copy\t2\t78\t38\t0.40\n"
                                  "copy\t2\t207\t38\t0.40\n"
-                                 "copy\t2\t336\t38\t0.40\n";
+                                 "copy\t2\t336\t38\t0.40\n"
+                                 "picture\t2\tmullet.vdl\n";
     ASSERT_GE(out.size(), expected.size());
     EXPECT_EQ(out.substr(out.size() - expected.size()), expected);
 }
