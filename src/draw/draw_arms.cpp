@@ -26,10 +26,12 @@ void DrawArms(DrawingState& s)
     s.host->SetBusyCursor(true);  // the interpreter restores the cursor
     s.dictionaryFailure.reset();
     s.counterBits.assign(std::size_t(s.colorbufSize), false);
-    ResetPicturesForDraw(s.pictures);
-    // The quarters of marshalled arms are nested draws (marshalMode 1) that add to the list.
-    if (s.marshalMode == 0)
+    // The quarters of marshalled arms are nested draws (marshalMode 1) that add to the list
+    // and show "Out of bounds 5" at most once for the whole arms.
+    if (s.marshalMode == 0) {
         s.notUnderstood.clear();
+        ResetPicturesForDraw(s.pictures);
+    }
     s.stage.lionList = {};
     PrepareStage(s, StageClear::ShieldBitmap);
     if (s.marshalMode == 1)
