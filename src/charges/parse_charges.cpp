@@ -731,6 +731,9 @@ void ParseCharges(ChargeState& s)
     ResetChargeGroups(s);
     s.committedGroups.clear();
     s.paintedCopies.clear();
-    s.pictures.paintedPictures.clear();
+    // The quarters of marshalled arms add to the record of the whole arms, which the draw driver
+    // starts afresh.
+    if (s.marshalMode == 0)
+        s.pictures.paintedPictures.clear();
     ChargeParser(s).Run();
 }
