@@ -11,8 +11,8 @@
 //   BEND    0 or 1: which way the picture turns on a bend
 //   PHRASE  the blazon words that lead to the picture (checked by the tests)
 // The drawing is rendered at its own width and height. Each pixel at least half covered and
-// drawn in a key colour, or in a mix of two key colours at a smoothed edge, takes the nearest
-// key colour; every other pixel is transparent. --png also writes a preview
+// drawn in a key colour, or in a mix of two key colours at a smoothed edge, takes the nearer of
+// those two key colours; every other pixel is transparent. --png also writes a preview
 // of each picture in the key colours.
 
 #include <QDir>
@@ -84,26 +84,27 @@ double DistanceFromBlends(QRgb pixel, QRgb a, QRgb b)
     return sum;
 }
 
-// A smoothed edge mixes two key colours; a colour far from every such mix is not a key colour.
-bool IsKeyOrBlend(QRgb pixel)
-{
-    constexpr double kMaxDistance = 48.0 * 48.0;
-    for (std::size_t i = 0; i < kKeys.size(); ++i)
-        for (std::size_t j = i; j < kKeys.size(); ++j)
-            if (DistanceFromBlends(pixel, kKeys[i].colour, kKeys[j].colour) <= kMaxDistance)
-                return true;
-    return false;
-}
-
+// A smoothed edge mixes two key colours: the pixel takes the nearer of the two it lies between,
+// found as the pair whose line of blends passes closest to it. Taking the nearest key of all four
+// would turn a half-black, half-gold outline pixel into the red key, which lies nearer to that mix
+// than either end. A colour far from every such mix is not a key colour.
 std::uint8_t KeyIndex(QRgb pixel)
 {
-    if (qAlpha(pixel) < 128 || !IsKeyOrBlend(pixel))
+    constexpr double kMaxDistance = 48.0 * 48.0;
+    if (qAlpha(pixel) < 128)
         return kTransparent;
-    const KeyColour* best = &kKeys[0];
-    for (const KeyColour& key : kKeys)
-        if (Distance(pixel, key.colour) < Distance(pixel, best->colour))
-            best = &key;
-    return best->index;
+    const KeyColour* nearest = nullptr;
+    double nearestDistance = kMaxDistance;
+    for (std::size_t i = 0; i < kKeys.size(); ++i) {
+        for (std::size_t j = i + 1; j < kKeys.size(); ++j) {
+            const double distance = DistanceFromBlends(pixel, kKeys[i].colour, kKeys[j].colour);
+            if (distance > nearestDistance || (nearest && distance == nearestDistance))
+                continue;
+            nearestDistance = distance;
+            nearest = Distance(pixel, kKeys[j].colour) < Distance(pixel, kKeys[i].colour) ? &kKeys[j] : &kKeys[i];
+        }
+    }
+    return nearest ? nearest->index : kTransparent;
 }
 
 std::optional<std::array<std::uint8_t, 3>> ParseHints(const QString& text)
