@@ -1,5 +1,7 @@
 #include "charges/picture_names.h"
 
+#include "base/ascii_case.h"
+
 namespace {
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to)
@@ -38,7 +40,9 @@ std::string PictureFileName(std::string_view base, std::string_view extension)
 std::array<std::string, 3> PictureFileNames(std::string_view groupName, std::string_view extension)
 {
     const std::string_view ext = extension.empty() ? kDefaultPictureExtension : extension;
-    std::string base(groupName);
+    // The group name keeps the case of the blazon ("a Catherine wheel"); the pictures are named
+    // in lower case.
+    std::string base = LowerAsciiText(groupName);
     DropTrailingS(base);
     base.resize(std::min(base.size(), kMaxPictureBase));
 

@@ -20,6 +20,9 @@ TEST(PictureNames, TriesThePluralTheVeAndThePlainPicture)
         {"wolves", "", {"wolve.vdl", "wolf.vdl", "wolve.vdl"}},
         {"fleurdelis", "", {"fleurdel.vdl", "fleurdel.vdl", "fleurdel.vdl"}},
         {"bars", "", {"bar.vdl", "bar.vdl", "bar.vdl"}},
+        {"Catherinewheels", "", {"catherin.vdl", "catherin.vdl", "catherin.vdl"}},
+        {"MCROSSES", "", {"mcrose.vdl", "mcrosse.vdl", "mcrosse.vdl"}},
+        {"Wolves", "", {"wolve.vdl", "wolf.vdl", "wolve.vdl"}},
         {"glass", "hd", {"gla.hd", "glas.hd", "glas.vdl"}},
         {"", "", {".vdl", ".vdl", ".vdl"}},
     };
