@@ -73,4 +73,30 @@ TEST(DeliveredPictures, EachManifestLineIsAPictureOfTheConvention)
     EXPECT_GT(pictures, 0);
 }
 
+// A posture word of a charge whose code is 8 or 19 would also void or edge the ordinary being
+// read ("a lion couchant" voiding a fess); those two codes belong to the ordinaries' modifiers.
+TEST(DeliveredPictures, NoPostureOfAChargeTakesTheCodeOfAnOrdinaryModifier)
+{
+    const std::set<int> chargeTypes = {4, 5, 11, 12, 13, 14};
+    int postures = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VORDALE_SOURCE_DIR) / "data/charges")) {
+        if (!entry.path().filename().string().ends_with("_words.tsv"))
+            continue;
+        std::ifstream words(entry.path());
+        for (std::string line; std::getline(words, line);) {
+            std::istringstream fields(line);
+            std::string word;
+            int type = 0, sub1 = 0, sub2 = 0;
+            if (line.empty() || line[0] == '#' || !(fields >> word >> type >> sub1 >> sub2) || type != 9)
+                continue;
+            if (chargeTypes.contains(sub1)) {
+                EXPECT_NE(sub2, 8) << word;
+                EXPECT_NE(sub2, 19) << word;
+                ++postures;
+            }
+        }
+    }
+    EXPECT_GT(postures, 0);
+}
+
 } // namespace
