@@ -7,9 +7,9 @@
 #include "app/painter_page_canvas.h"
 #include "stage/printed_page.h"
 
-std::optional<std::string> PrintArms(const DrawingState& s, QPagedPaintDevice& device)
+std::optional<std::string> PrintArms(const DrawingState& s, QPagedPaintDevice& device, Shades shades)
 {
-    const GatheredPage gathered = GatherPrintedPage(s);
+    const GatheredPage gathered = GatherPrintedPage(s, shades);
     if (!gathered.page)
         return gathered.error;
     QPainter painter;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "stage/heraldic_colours.h"
+
 struct DrawingState;
 class QPagedPaintDevice;
 
@@ -13,4 +15,4 @@ inline constexpr int kPrintDotsPerInch = 600;
 
 // Draws the page; nothing is started when a picture is missing. The error, one line, when the
 // page could not be printed.
-std::optional<std::string> PrintArms(const DrawingState& s, QPagedPaintDevice& device);
+std::optional<std::string> PrintArms(const DrawingState& s, QPagedPaintDevice& device, Shades shades);

@@ -168,7 +168,7 @@ void TSaveDlg::OKBtnClick()
         return;
     const auto path = DataFile(*state_, saveFileName_);
     const bool png = FormatBox->currentIndex() == 1;
-    const Bitmap picture = HeraldicColoursChosen() ? WithHeraldicColours(savePicture_) : savePicture_;
+    const Bitmap picture = InShades(savePicture_, HeraldicColoursChosen() ? Shades::Heraldic : Shades::Pure);
     const bool written = path && (png ? WritePng(picture, *path) : WriteBmp(picture, *path));
     if (!written) {
         showError(QStringLiteral("Cannot create file \"%1\".").arg(QString::fromStdString(saveFileName_)));

@@ -49,7 +49,7 @@ void TVdlMainForm::PrintBtnClick()
         return;
     }
     SetBusyCursor(true);
-    const auto error = PrintArms(*state_, printer);
+    const auto error = PrintArms(*state_, printer, HeraldicColoursChosen() ? Shades::Heraldic : Shades::Pure);
     SetBusyCursor(false);
     // A page that could not be printed is said so, not passed over as printed.
     if (error)

@@ -1,6 +1,6 @@
 #include "cli/lettered_commands.h"
 
-#include "cli/render_options.h"
+#include "cli/arms_options.h"
 
 bool NeedsLettering(std::span<const std::string> args)
 {
@@ -10,6 +10,6 @@ bool NeedsLettering(std::span<const std::string> args)
         return true;
     if (args[0] != "render")
         return false;
-    const ParsedRenderOptions render = ParseRenderOptions(args.subspan(1));
+    const ParsedArmsOptions render = ParseArmsOptions(ArmsCommand::Render, args.subspan(1));
     return render.options && render.options->mantled;
 }

@@ -36,3 +36,8 @@ Bitmap WithHeraldicColours(const Bitmap& picture)
             pixel = HeraldicShade(pixel);
     return shaded;
 }
+
+Bitmap InShades(const Bitmap& picture, Shades shades)
+{
+    return shades == Shades::Heraldic ? WithHeraldicColours(picture) : picture;
+}

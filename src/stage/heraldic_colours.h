@@ -10,3 +10,7 @@
 Rgb32 HeraldicShade(Rgb32 colour);
 // A copy of the picture with every tincture colour in its heraldic shade.
 Bitmap WithHeraldicColours(const Bitmap& picture);
+
+// How a picture leaves the program: in the pure tincture colours or in the heraldic shades.
+enum class Shades { Pure, Heraldic };
+Bitmap InShades(const Bitmap& picture, Shades shades);

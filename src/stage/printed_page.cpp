@@ -9,17 +9,17 @@
 #include "stage/print_layout.h"
 #include "stage/spaced_name.h"
 
-GatheredPage GatherPrintedPage(const DrawingState& s)
+GatheredPage GatherPrintedPage(const DrawingState& s, Shades shades)
 {
     PrintedPage page;
     page.mantled = s.mantlingShown;
-    page.shield = s.shieldBitmap;
+    page.shield = InShades(s.shieldBitmap, shades);
     if (page.mantled) {
         const auto path = DataFile(s, kRecolouredMantleFile);
         auto mantle = path ? ReadBmp(*path) : std::nullopt;
         if (!mantle)
             return {std::nullopt, "Cannot open file \"" + std::string(kRecolouredMantleFile) + "\"."};
-        page.mantle = std::move(*mantle);
+        page.mantle = InShades(*mantle, shades);
     }
     page.scroll = s.stage.scrollList;
     ReplaceColour(page.scroll, kScrollSeeThrough, kWhite);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "raster/bitmap.h"
+#include "stage/heraldic_colours.h"
 
 struct DrawingState;
 class PageCanvas;
@@ -24,7 +25,8 @@ struct GatheredPage {
 };
 
 // The shield as last painted, in the mantled view also "tmantle.bmp", the scroll and the
-// letter-spaced surname of the surname box.
-GatheredPage GatherPrintedPage(const DrawingState& s);
+// letter-spaced surname of the surname box. The shield and mantle are given in `shades`; the
+// scroll keeps its own colours.
+GatheredPage GatherPrintedPage(const DrawingState& s, Shades shades);
 // Draws the page on a printable area pageWidth by pageHeight pixels.
 void PaintPrintedPage(const PrintedPage& page, PageCanvas& canvas, int pageWidth, int pageHeight);

@@ -95,4 +95,17 @@ TEST_F(PrintCli, RendersTheMantledView)
     EXPECT_EQ(Run("render --mantled --stage -o view.bmp Gules"), 2);
 }
 
+// A blank shield is no picture of the blazon: without its dictionary neither lettered command
+// writes a file.
+TEST_F(PrintCli, AMissingDictionaryWritesNothing)
+{
+    fs::remove(folder / "words1.db");
+    for (const char* command : {"print --pdf page.pdf Gules", "render --mantled -o view.bmp Gules"}) {
+        EXPECT_EQ(Run(command), 1) << command;
+        EXPECT_NE(stderrText.find("words1.db"), std::string::npos) << command << ": " << stderrText;
+    }
+    EXPECT_FALSE(fs::exists(folder / "page.pdf"));
+    EXPECT_FALSE(fs::exists(folder / "view.bmp"));
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "raster/host.h"
 #include "stage/page_canvas.h"
 #include "stage/print_layout.h"
+#include "raster/tinctures.h"
 #include "support/recording_host.h"
 #include "support/temp_folder.h"
 
@@ -66,7 +67,7 @@ protected:
 
 TEST_F(PrintedPageTest, TheShieldViewFillsThePageAboveTheScrollAndTheName)
 {
-    const GatheredPage gathered = GatherPrintedPage(s);
+    const GatheredPage gathered = GatherPrintedPage(s, Shades::Pure);
     ASSERT_TRUE(gathered.page) << gathered.error;
     EXPECT_EQ(gathered.page->scroll.pixel(0, 0), kWhite) << "the scroll's see-through green prints as paper";
     PaintPrintedPage(*gathered.page, page, kPageWidth, kPageHeight);
@@ -85,7 +86,7 @@ TEST_F(PrintedPageTest, TheMantledViewPutsTheMantleOverTheSmallerShield)
     WriteBmp(Bitmap(510, 510, kTeal), folder.path() / "tmantle.bmp");
     s.mantlingShown = true;
     host.nameBox = "Abcdefghijklm";
-    const GatheredPage gathered = GatherPrintedPage(s);
+    const GatheredPage gathered = GatherPrintedPage(s, Shades::Pure);
     ASSERT_TRUE(gathered.page) << gathered.error;
     PaintPrintedPage(*gathered.page, page, kPageWidth, kPageHeight);
     const std::vector<RecordingPage::Drawn> expected = {
@@ -99,10 +100,26 @@ TEST_F(PrintedPageTest, TheMantledViewPutsTheMantleOverTheSmallerShield)
     EXPECT_EQ(page.textY, 5610);
 }
 
+TEST_F(PrintedPageTest, TheHeraldicShadesReachTheShieldAndMantleButNotTheScroll)
+{
+    Bitmap mantle(510, 510, kTeal);
+    mantle.setPixel(5, 5, tinctureColors[kAzure]);
+    WriteBmp(mantle, folder.path() / "tmantle.bmp");
+    s.mantlingShown = true;
+    s.shieldBitmap.setPixel(1, 1, tinctureColors[kGules]);
+    const GatheredPage gathered = GatherPrintedPage(s, Shades::Heraldic);
+    ASSERT_TRUE(gathered.page) << gathered.error;
+    EXPECT_EQ(gathered.page->shield.pixel(1, 1), HeraldicShade(tinctureColors[kGules]));
+    EXPECT_NE(gathered.page->shield.pixel(1, 1), tinctureColors[kGules]);
+    EXPECT_EQ(gathered.page->mantle.pixel(5, 5), HeraldicShade(tinctureColors[kAzure]));
+    EXPECT_EQ(gathered.page->mantle.pixel(0, 0), kTeal) << "the see-through teal stays see-through";
+    EXPECT_EQ(gathered.page->scroll.pixel(0, 0), kWhite) << "the paper stays white";
+}
+
 TEST_F(PrintedPageTest, AMissingMantleIsAnErrorBeforeAnythingIsDrawn)
 {
     s.mantlingShown = true;
-    const GatheredPage gathered = GatherPrintedPage(s);
+    const GatheredPage gathered = GatherPrintedPage(s, Shades::Pure);
     EXPECT_FALSE(gathered.page);
     EXPECT_EQ(gathered.error, "Cannot open file \"tmantle.bmp\".");
 }

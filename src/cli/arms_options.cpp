@@ -1,4 +1,4 @@
-#include "cli/render_options.h"
+#include "cli/arms_options.h"
 
 #include "base/ascii_case.h"
 
@@ -12,33 +12,35 @@ std::optional<OutputFormat> OutputFormatOf(const std::filesystem::path& file)
     return std::nullopt;
 }
 
-static ParsedRenderOptions Fail(std::string error)
+static ParsedArmsOptions Fail(std::string error)
 {
     return {std::nullopt, std::move(error)};
 }
 
-ParsedRenderOptions ParseRenderOptions(std::span<const std::string> args)
+ParsedArmsOptions ParseArmsOptions(ArmsCommand command, std::span<const std::string> args)
 {
-    RenderOptions options;
+    const bool render = command == ArmsCommand::Render;
+    const std::string outputFlag = render ? "-o" : "--pdf";
+    ArmsOptions options;
     bool haveOutput = false;
     bool onlyWords = false;  // after "--" everything is blazon text
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const bool takesValue = arg == "-o" || arg == "--surname" || arg == "--data";
+        const bool takesValue = arg == outputFlag || arg == "--surname" || arg == "--data";
         if (!onlyWords && takesValue && i + 1 >= args.size())
             return Fail(arg + " needs a value");
         if (onlyWords || arg.empty() || arg[0] != '-') {
             options.blazon += (options.blazon.empty() ? "" : " ") + arg;
         } else if (arg == "--") {
             onlyWords = true;
-        } else if (arg == "-o") {
+        } else if (arg == outputFlag) {
             options.output = args[++i];
             haveOutput = true;
         } else if (arg == "--surname") {
             options.surname = args[++i];
         } else if (arg == "--data") {
             options.dataFolder = args[++i];
-        } else if (arg == "--stage") {
+        } else if (arg == "--stage" && render) {
             options.wholeStage = true;
         } else if (arg == "--heraldic-colours") {
             options.heraldicColours = true;
@@ -51,8 +53,8 @@ ParsedRenderOptions ParseRenderOptions(std::span<const std::string> args)
     if (options.wholeStage && options.mantled)
         return Fail("--stage and --mantled show different views; choose one");
     if (!haveOutput)
-        return Fail("no output file given (-o FILE.bmp or -o FILE.png)");
-    if (!OutputFormatOf(options.output))
+        return Fail(render ? "no output file given (-o FILE.bmp or -o FILE.png)" : "no output file given (--pdf FILE)");
+    if (render && !OutputFormatOf(options.output))
         return Fail("output file must end in .bmp or .png: " + options.output.string());
     if (options.blazon.find_first_not_of(' ') == std::string::npos)
         return Fail("no blazon given");
