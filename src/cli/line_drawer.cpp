@@ -8,7 +8,11 @@
 #include "raster/region_paint.h"
 
 LineDrawer::LineDrawer(const std::filesystem::path& dataFolder, BatchSink& sink)
-    : host_([this, &sink](std::string_view text) { sink.Message(line_, text); }),
+    : host_([this, &sink](std::string_view text) {
+          // A drawing without its dictionary says why; the line's failure report says it once.
+          if (!state_->dictionaryFailure || text != *state_->dictionaryFailure)
+              sink.Message(line_, text);
+      }),
       state_(std::make_unique<DrawingState>(host_))
 {
     state_->dataFolder = dataFolder;

@@ -119,6 +119,17 @@ TEST_F(BatchCli, AnUnwritablePictureFailsThatLineAlone)
     EXPECT_TRUE(fs::is_regular_file(folder / "pictures" / "00003.bmp"));
 }
 
+TEST_F(BatchCli, AMissingDictionaryFailsEachLineWithOneReport)
+{
+    WriteInput("A\tOr\nB\tGules\n");
+    EXPECT_EQ(Run("batch --jobs 1 --data " + ShellQuoted(folder.string()) + " in.tsv pictures"), 1);
+    EXPECT_TRUE(std::regex_match(stdoutText, std::regex(R"(rendered 0 shields in \d+\.\d\d seconds \(2 failed\)\n)")))
+        << stdoutText;
+    EXPECT_TRUE(std::regex_match(stderrText, std::regex(R"(line 1: not rendered: Cannot open .*words1\.db.*\n)"
+                                                        R"(line 2: not rendered: Cannot open .*words1\.db.*\n)")))
+        << stderrText;
+}
+
 TEST_F(BatchCli, NothingToDoIsSuccess)
 {
     WriteInput("# only a comment\n\n");
