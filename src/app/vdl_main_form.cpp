@@ -115,6 +115,7 @@ TVdlMainForm::TVdlMainForm(const std::string& dataFolder, QWidget* parent)
     statusBar()->addWidget(StatusLine, 1);
     BuildPanel();
     BuildMenus();
+    SetPictureCommandsEnabled(false);
     Heraldiccolours1->setChecked(Stage->heraldicColours);
 
     Timer1 = new QTimer(this);
@@ -268,10 +269,7 @@ void TVdlMainForm::EnablePictureCommands()
 {
     // Every draw rebuilds the placed pictures: a selection of the old ones means nothing now.
     Editor->Deselect();
-    for (QToolButton* button : {FileOpenBtn, PrintBtn, SaveButton})
-        button->setEnabled(true);
-    for (QAction* item : {Save1, Print1, Showmantling1})
-        item->setEnabled(true);
+    SetPictureCommandsEnabled(true);
     UpdateStatusLine();
     RefreshStage();
 }
@@ -304,6 +302,23 @@ void TVdlMainForm::SetNameBoxText(std::string_view text)
 void TVdlMainForm::SetMemoText(std::string_view text)
 {
     Memo1->setPlainText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
+// Mantling, printing and saving work on the drawn shield: until the first draw they are
+// disabled, and their hints say what is missing.
+void TVdlMainForm::SetPictureCommandsEnabled(bool enabled)
+{
+    static const QString kWhy = QStringLiteral(" (draw a shield first)");
+    for (QToolButton* button : {FileOpenBtn, PrintBtn, SaveButton}) {
+        button->setEnabled(enabled);
+        QString hint = button->toolTip();
+        hint.remove(kWhy);
+        button->setToolTip(enabled ? hint : hint + kWhy);
+    }
+    for (QAction* item : {Save1, Print1, Showmantling1}) {
+        item->setEnabled(enabled);
+        item->setToolTip(enabled ? QString() : QString(item->text()).remove(QLatin1Char('&')).remove(QStringLiteral("...")) + kWhy);
+    }
 }
 
 void TVdlMainForm::SetMantlingToggle(bool mantledView)

@@ -86,6 +86,7 @@ public:
     void ShowMessage(std::string_view text) override;
     void SetBusyCursor(bool busy) override;
     void EnablePictureCommands() override;
+    void SetPictureCommandsEnabled(bool enabled);
     std::string NameBoxText() const override;
     std::string MemoText() const override;
     void RestartTimer1() override;

@@ -55,6 +55,7 @@ void TVdlMainForm::SetBuildMode(int kind)
         Panel2->show();
         Quarterarms1->setChecked(kind == 0);
         Impalearms1->setChecked(kind == 1);
+        EnableShowButton(Button5->isEnabled());  // its hint names the parts of this kind
     }
     RefreshStage();
 }
@@ -109,4 +110,8 @@ void TVdlMainForm::FocusNameBox()
 void TVdlMainForm::EnableShowButton(bool enabled)
 {
     Button5->setEnabled(enabled);
+    const bool quartered = Quarterarms1->isChecked();
+    Button5->setToolTip(enabled       ? QStringLiteral("Assemble the arms")
+                        : quartered ? QStringLiteral("Assemble the arms (draw all four quarters first)")
+                                    : QStringLiteral("Assemble the arms (draw both halves first)"));
 }

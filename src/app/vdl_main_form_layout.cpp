@@ -59,11 +59,9 @@ QToolButton* NewSpeedButton(QWidget* parent, int x, const QString& fallbackText,
     return button;
 }
 
-QAction* NewItem(QMenu* menu, const QString& caption, bool enabled = true)
+QAction* NewItem(QMenu* menu, const QString& caption)
 {
-    QAction* item = menu->addAction(caption);
-    item->setEnabled(enabled);
-    return item;
+    return menu->addAction(caption);
 }
 
 }  // namespace
@@ -129,8 +127,6 @@ void TVdlMainForm::BuildPanel()
     };
     for (const auto& glyph : glyphs)
         glyph.button->setIcon(LoadGlyph(DataPath(glyph.file), 2));
-    for (QToolButton* needsPicture : {FileOpenBtn, PrintBtn, SaveButton})
-        needsPicture->setEnabled(false);
 
     AutoBtn = new QToolButton(Panel1);
     AutoBtn->setGeometry(875, 15, 52, 30);
@@ -168,11 +164,12 @@ void TVdlMainForm::BuildPanel()
 void TVdlMainForm::BuildMenus()
 {
     File1 = menuBar()->addMenu(QStringLiteral("&File"));
+    File1->setToolTipsVisible(true);  // the hints of the commands that wait for a shield
     Userfile1 = NewItem(File1, QStringLiteral("&Import user file"));
     File1->addSeparator();
-    Save1 = NewItem(File1, QStringLiteral("&Save picture"), false);
+    Save1 = NewItem(File1, QStringLiteral("&Save picture"));
     Open1 = NewItem(File1, QStringLiteral("&View picture"));
-    Print1 = NewItem(File1, QStringLiteral("&Print..."), false);
+    Print1 = NewItem(File1, QStringLiteral("&Print..."));
     File1->addSeparator();
     Exit1 = NewItem(File1, QStringLiteral("E&xit"));
 
@@ -190,6 +187,7 @@ void TVdlMainForm::BuildMenus()
     Exit1->setShortcut(QKeySequence::Quit);
 
     Options1 = menuBar()->addMenu(QStringLiteral("&Options"));
+    Options1->setToolTipsVisible(true);
     Impalearms1 = NewItem(Options1, QStringLiteral("Impale arms"));
     Impalearms1->setCheckable(true);
     Quarterarms1 = NewItem(Options1, QStringLiteral("Quarter arms"));
@@ -199,7 +197,7 @@ void TVdlMainForm::BuildMenus()
     SetAutotimer1 = NewItem(Options1, QStringLiteral("Set Auto timer"));
     Heraldiccolours1 = NewItem(Options1, QStringLiteral("Heraldic colours"));
     Heraldiccolours1->setCheckable(true);
-    Showmantling1 = NewItem(Options1, QStringLiteral("Show mantling"), false);
+    Showmantling1 = NewItem(Options1, QStringLiteral("Show mantling"));
     Database2 = Options1->addMenu(QStringLiteral("Database"));
     OriginGroup = new QActionGroup(this);
     Original2 = NewItem(Database2, QStringLiteral("Original"));

@@ -61,6 +61,7 @@ TEST_F(MainFormBuild, TheQuarterButtonsFillTheSlotsAndShowAssemblesTheArms)
     form->EditBtnClick();  // draws take the boxes' texts
     const char* quarters[] = {"Azure", "Gules", "Gules", "Azure"};
     QPushButton* buttons[] = {form->Button1, form->Button2, form->Button3, form->Button4};
+    EXPECT_EQ(form->Button5->toolTip().toStdString(), "Assemble the arms (draw all four quarters first)");
     for (int n = 0; n < 4; ++n) {
         EXPECT_FALSE(form->Button5->isEnabled()) << n;
         form->SetMemoText(quarters[n]);

@@ -84,9 +84,14 @@ TEST_F(MainForm, PictureCommandsStartDisabledAndStayEnabledAfterTheFirstDraw)
 {
     Start();
     EXPECT_EQ(PictureCommandsEnabled(*form), std::vector<bool>(6, false));
+    EXPECT_EQ(form->PrintBtn->toolTip().toStdString(), "Print (draw a shield first)");
+    EXPECT_EQ(form->Save1->toolTip().toStdString(), "Save picture (draw a shield first)");
+    EXPECT_EQ(form->Showmantling1->toolTip().toStdString(), "Show mantling (draw a shield first)");
     form->TopBtnClick();
     EXPECT_EQ(form->draws, 1);
     EXPECT_EQ(PictureCommandsEnabled(*form), std::vector<bool>(6, true));
+    EXPECT_EQ(form->PrintBtn->toolTip().toStdString(), "Print");
+    EXPECT_EQ(form->SaveButton->toolTip().toStdString(), "Save picture");
     form->NewBtnClick();
     form->NextBtnClick();
     EXPECT_EQ(PictureCommandsEnabled(*form), std::vector<bool>(6, true));
