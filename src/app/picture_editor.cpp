@@ -13,7 +13,7 @@
 
 namespace {
 
-QRect ToQRect(PictureRect r) { return QRect(r.left, r.top, r.width(), r.height()); }
+QRect ToQRect(Box r) { return QRect(r.left, r.top, r.width(), r.height()); }
 
 // The selection frame, its three squares and the marks, above the image area; mouse events
 // pass through to the stage below.
@@ -30,7 +30,7 @@ protected:
         QPainter painter(this);
         QPen dotted(Qt::black, 1, Qt::DotLine);
         painter.setPen(dotted);
-        const auto frame = [&](PictureRect r) { painter.drawRect(ToQRect(r).adjusted(0, 0, -1, -1)); };
+        const auto frame = [&](Box r) { painter.drawRect(ToQRect(r).adjusted(0, 0, -1, -1)); };
         for (std::size_t i = 0; i < sel_->pictureMarked.size(); ++i)
             if (sel_->pictureMarked[i] && int(i) != sel_->selectedPicture)
                 frame(sel_->markRects[i]);
@@ -50,7 +50,7 @@ private:
 };
 
 // The three squares along the top edge of r, left to right.
-QPoint HandleCorner(PictureRect r, int n)
+QPoint HandleCorner(Box r, int n)
 {
     const int x = n == 0 ? r.left : n == 1 ? r.left + r.width() / 2 : r.right;
     return QPoint(x - 4, r.top - 4);
@@ -132,7 +132,7 @@ void TPictureEditor::Image1MouseDown(Qt::MouseButton button, int x, int y)
         return;
     }
     const int i = *hit;
-    const PictureRect rect = DisplayedRect(state_->placedPictures[std::size_t(i)]);
+    const Box rect = DisplayedRect(state_->placedPictures[std::size_t(i)]);
     if (button == Qt::RightButton) {
         const MarkStep step = RightClickPicture(sel_, i, rect);
         EnableLowerItems(sel_.lowerItemsEnabled());
@@ -184,7 +184,7 @@ void TPictureEditor::MoveMarked(Lineup lineup)
         if (!sel_.pictureMarked[std::size_t(i)] || i == sel_.selectedPicture)
             continue;
         const PlacedPicture& marked = state_->placedPictures[std::size_t(i)];
-        const PictureRect to = lineup == Lineup::MatchSize         ? MatchSizeRect(marked, sel_.selectionRect)
+        const Box to = lineup == Lineup::MatchSize         ? MatchSizeRect(marked, sel_.selectionRect)
                                : lineup == Lineup::AlignHorizontal ? AlignHorizontalRect(marked, selected)
                                                                    : AlignVerticalRect(marked, selected);
         PlacePicture(*state_, i, to);

@@ -4,17 +4,7 @@
 
 #include "raster/bitmap.h"
 #include "raster/bitmap_transparent.h"
-
-// A rectangle of a bitmap: left and top inclusive, right and bottom exclusive.
-struct Box {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-    bool operator==(const Box&) const = default;
-};
+#include "stage/box.h"
 
 // Stretches all of source into box of target, each target pixel taking the source pixel it
 // falls on; clipped to target. An empty box or source draws nothing.

@@ -8,7 +8,7 @@
 
 namespace {
 
-PictureRect Centred(int cx, int cy, int w, int h)
+Box Centred(int cx, int cy, int w, int h)
 {
     return {cx - w / 2, cy - h / 2, cx - w / 2 + w, cy - h / 2 + h};
 }
@@ -17,7 +17,7 @@ int PlacedCount(const RasterState& s) { return std::clamp(s.pictureCount, 0, kPl
 
 }  // namespace
 
-PictureRect DisplayedRect(const PlacedPicture& slot)
+Box DisplayedRect(const PlacedPicture& slot)
 {
     return Centred(slot.pictureX, slot.pictureY, slot.pictureUnder.width(), slot.pictureUnder.height());
 }
@@ -30,7 +30,7 @@ std::optional<int> PictureAt(const RasterState& s, int x, int y)
     return std::nullopt;
 }
 
-PictureRect DragSelection(PictureHandle handle, PictureRect r, int mx, int my)
+Box DragSelection(PictureHandle handle, Box r, int mx, int my)
 {
     switch (handle) {
     case PictureHandle::Resize: {
@@ -59,7 +59,7 @@ PictureRect DragSelection(PictureHandle handle, PictureRect r, int mx, int my)
     return r;
 }
 
-PictureRect ReleaseSelection(PictureHandle handle, PictureRect r, int mx, int my)
+Box ReleaseSelection(PictureHandle handle, Box r, int mx, int my)
 {
     if (handle == PictureHandle::Resize) {
         r.left = mx;
@@ -70,7 +70,7 @@ PictureRect ReleaseSelection(PictureHandle handle, PictureRect r, int mx, int my
     return r;
 }
 
-void RenderPicture(RasterState& s, PictureRect rect, int i)
+void RenderPicture(RasterState& s, Box rect, int i)
 {
     PlacedPicture& slot = s.placedPictures[std::size_t(i)];
     const int w = rect.width();
@@ -93,13 +93,13 @@ void RenderPicture(RasterState& s, PictureRect rect, int i)
     slot.pictureY = rect.top + h / 2;
 }
 
-void PlacePicture(RasterState& s, int i, PictureRect to)
+void PlacePicture(RasterState& s, int i, Box to)
 {
     PlacedPicture& slot = s.placedPictures[std::size_t(i)];
-    const PictureRect from = DisplayedRect(slot);
+    const Box from = DisplayedRect(slot);
     s.shieldBitmap.copyFrom(slot.pictureUnder, 0, 0, from.width(), from.height(), from.left, from.top);
     // A rectangle dragged inside out is kept by its corners in order.
-    const PictureRect r{std::min(to.left, to.right), std::min(to.top, to.bottom),
+    const Box r{std::min(to.left, to.right), std::min(to.top, to.bottom),
                         std::max(to.left, to.right), std::max(to.top, to.bottom)};
     Bitmap under(r.width(), r.height(), kTeal);
     under.copyFrom(s.shieldBitmap, r.left, r.top, r.width(), r.height(), 0, 0);
@@ -121,17 +121,17 @@ void FlipPicture(RasterState& s, int i, bool horizontal)
     PlacePicture(s, i, DisplayedRect(s.placedPictures[std::size_t(i)]));
 }
 
-PictureRect MatchSizeRect(const PlacedPicture& marked, PictureRect selection)
+Box MatchSizeRect(const PlacedPicture& marked, Box selection)
 {
     return Centred(marked.pictureX, marked.pictureY, selection.width(), selection.height());
 }
 
-PictureRect AlignHorizontalRect(const PlacedPicture& marked, const PlacedPicture& selected)
+Box AlignHorizontalRect(const PlacedPicture& marked, const PlacedPicture& selected)
 {
     return Centred(marked.pictureX, selected.pictureY, marked.pictureUnder.width(), marked.pictureUnder.height());
 }
 
-PictureRect AlignVerticalRect(const PlacedPicture& marked, const PlacedPicture& selected)
+Box AlignVerticalRect(const PlacedPicture& marked, const PlacedPicture& selected)
 {
     return Centred(selected.pictureX, marked.pictureY, marked.pictureUnder.width(), marked.pictureUnder.height());
 }

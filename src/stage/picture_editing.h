@@ -7,46 +7,34 @@
 #include <optional>
 
 #include "raster/raster_state.h"
-
-// Left, top inclusive; right, bottom exclusive.
-struct PictureRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-    bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-    bool operator==(const PictureRect&) const = default;
-};
+#include "stage/box.h"
 
 // The three handles of a selected picture, left to right along its top edge.
 enum class PictureHandle { Resize, Move, Proportional };
 
 // Where picture `slot` is shown: centred on its centre, as large as the patch kept under it.
-PictureRect DisplayedRect(const PlacedPicture& slot);
+Box DisplayedRect(const PlacedPicture& slot);
 
 // The picture under (x, y); the one painted last lies on top. None when every picture misses.
 std::optional<int> PictureAt(const RasterState& s, int x, int y);
 
 // The selection while a handle is dragged to (mx, my) in image coordinates.
-PictureRect DragSelection(PictureHandle handle, PictureRect r, int mx, int my);
+Box DragSelection(PictureHandle handle, Box r, int mx, int my);
 // The selection when the handle is let go at (mx, my).
-PictureRect ReleaseSelection(PictureHandle handle, PictureRect r, int mx, int my);
+Box ReleaseSelection(PictureHandle handle, Box r, int mx, int my);
 
 // Draws picture i stretched into rect over the shield, teal left transparent and clipped to
 // the shield, and makes rect its displayed rectangle.
-void RenderPicture(RasterState& s, PictureRect rect, int i);
+void RenderPicture(RasterState& s, Box rect, int i);
 
 // Moves picture i from its displayed rectangle to `to`: the shield under the old place is
 // restored, the patch under the new place kept, and the picture drawn there.
-void PlacePicture(RasterState& s, int i, PictureRect to);
+void PlacePicture(RasterState& s, int i, Box to);
 
 // Mirrors picture i left to right (or top to bottom) where it stands.
 void FlipPicture(RasterState& s, int i, bool horizontal);
 
 // The new rectangles of a marked picture for the pop-up menu's operations.
-PictureRect MatchSizeRect(const PlacedPicture& marked, PictureRect selection);
-PictureRect AlignHorizontalRect(const PlacedPicture& marked, const PlacedPicture& selected);
-PictureRect AlignVerticalRect(const PlacedPicture& marked, const PlacedPicture& selected);
+Box MatchSizeRect(const PlacedPicture& marked, Box selection);
+Box AlignHorizontalRect(const PlacedPicture& marked, const PlacedPicture& selected);
+Box AlignVerticalRect(const PlacedPicture& marked, const PlacedPicture& selected);

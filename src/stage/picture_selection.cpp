@@ -1,6 +1,6 @@
 #include "stage/picture_selection.h"
 
-MarkStep RightClickPicture(PictureSelection& sel, int i, PictureRect rect)
+MarkStep RightClickPicture(PictureSelection& sel, int i, Box rect)
 {
     const auto slot = std::size_t(i);
     MarkStep step;
@@ -21,7 +21,7 @@ MarkStep RightClickPicture(PictureSelection& sel, int i, PictureRect rect)
     return step;
 }
 
-void SelectPicture(PictureSelection& sel, int i, PictureRect rect)
+void SelectPicture(PictureSelection& sel, int i, Box rect)
 {
     ClearMarks(sel);
     sel.selectedPicture = i;

@@ -9,11 +9,11 @@
 
 struct PictureSelection {
     int selectedPicture = -1;
-    PictureRect selectionRect;    // the selected picture while it is edited
-    PictureRect selectionOrigin;  // the selected picture before the current edit
+    Box selectionRect;    // the selected picture while it is edited
+    Box selectionOrigin;  // the selected picture before the current edit
     std::array<bool, kPlacedPictureSlots> pictureMarked{};
     int markedCount = 0;  // marked pictures other than the selected one
-    std::array<PictureRect, kPlacedPictureSlots> markRects{};
+    std::array<Box, kPlacedPictureSlots> markRects{};
     int dragState = 0;  // 0 idle, 1 a handle is pressed, 2 a handle is being dragged
 
     bool hasSelection() const { return selectedPicture != -1; }
@@ -28,10 +28,10 @@ struct MarkStep {
 };
 
 // Marks or unmarks picture i at rect; the selected picture is never marked.
-MarkStep RightClickPicture(PictureSelection& sel, int i, PictureRect rect);
+MarkStep RightClickPicture(PictureSelection& sel, int i, Box rect);
 
 // Selects picture i at rect: every mark is forgotten.
-void SelectPicture(PictureSelection& sel, int i, PictureRect rect);
+void SelectPicture(PictureSelection& sel, int i, Box rect);
 
 // Forgets every mark.
 void ClearMarks(PictureSelection& sel);

@@ -30,7 +30,7 @@ protected:
             slot.pictureUnder = Bitmap(w, h);
             slot.pictureX = cx;
             slot.pictureY = cy;
-            const PictureRect r = DisplayedRect(slot);
+            const Box r = DisplayedRect(slot);
             slot.pictureUnder.copyFrom(s.shieldBitmap, r.left, r.top, w, h, 0, 0);
             RenderPicture(s, r, s.pictureCount++);
         }

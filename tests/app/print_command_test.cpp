@@ -12,6 +12,7 @@
 #include "raster/bmp_file.h"
 #include "support/read_file.h"
 #include "support/temp_folder.h"
+#include "support/run_folder.h"
 
 namespace {
 
@@ -20,8 +21,7 @@ namespace fs = std::filesystem;
 struct PrintCli : ::testing::Test {
     PrintCli()
     {
-        const char* run = std::getenv("VORDALE_RUN_DIR");
-        executable = fs::path(run ? run : "run") / "vordale";
+        executable = RunFolder() / "vordale";
         for (const char* file : {"words1.db", "mantle2.bmp", "scroll3.bmp"})
             fs::copy_file(executable.parent_path() / file, folder / file, fs::copy_options::overwrite_existing);
     }

@@ -12,6 +12,7 @@
 
 #include "app/save_dlg.h"
 #include "main_form_fixture.h"
+#include "support/run_folder.h"
 
 namespace {
 
@@ -22,9 +23,8 @@ protected:
     // The mantle and the scroll of the run folder, and a drawn record ("Brown": Gules).
     void StartAndDraw()
     {
-        const char* run = std::getenv("VORDALE_RUN_DIR");
         for (const char* art : {"mantle2.bmp", "scroll3.bmp"})
-            fs::copy_file(fs::path(run ? run : ".") / art, folder.path() / art);
+            fs::copy_file(RunFolder() / art, folder.path() / art);
         Start();
         form->TopBtnClick();
         form->NextBtnClick();

@@ -14,14 +14,10 @@
 #include "charges/picture_colours.h"
 #include "charges/picture_names.h"
 #include "raster/gif_picture.h"
+#include "support/run_folder.h"
 
 namespace {
 
-std::filesystem::path RunFolder()
-{
-    const char* run = std::getenv("VORDALE_RUN_DIR");
-    return run ? run : "run";
-}
 
 std::array<std::uint8_t, 4> HintBytes(const std::string& hints, const std::string& bend)
 {

@@ -16,14 +16,10 @@
 #include "draw/explain_arms.h"
 #include "interpret/open_dictionary.h"
 #include "raster/host.h"
+#include "support/run_folder.h"
 
 namespace {
 
-std::filesystem::path RunFolder()
-{
-    const char* run = std::getenv("VORDALE_RUN_DIR");
-    return run ? run : "run";
-}
 
 struct Arms {
     std::string surname;

@@ -10,17 +10,14 @@
 #include "support/read_file.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
+#include "support/run_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 struct BatchCli : ::testing::Test {
-    BatchCli()
-    {
-        const char* run = std::getenv("VORDALE_RUN_DIR");
-        runFolder = fs::absolute(run ? run : "run");
-    }
+    BatchCli() : runFolder(fs::absolute(RunFolder())) {}
 
     // Runs vordale with the arguments (already quoted for the shell); returns the exit status.
     int Run(const std::string& arguments)

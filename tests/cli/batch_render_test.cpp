@@ -20,6 +20,7 @@
 #include "support/read_file.h"
 #include "support/recording_host.h"
 #include "support/temp_folder.h"
+#include "support/run_folder.h"
 
 namespace {
 
@@ -49,11 +50,6 @@ public:
     std::map<std::size_t, int> finished;
 };
 
-fs::path RunFolder()
-{
-    const char* run = std::getenv("VORDALE_RUN_DIR");
-    return run ? run : "run";
-}
 
 struct BatchRender : ::testing::Test {
     BatchRender()

@@ -8,18 +8,13 @@
 
 #include "support/run_command.h"
 #include "support/temp_folder.h"
+#include "support/run_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 struct Explain : ::testing::Test {
-    Explain()
-    {
-        const char* run = std::getenv("VORDALE_RUN_DIR");
-        runFolder = run ? run : "run";
-    }
-
     // Runs vordale in the run folder with the arguments (already quoted for the shell).
     int Run(const std::string& arguments)
     {
@@ -29,7 +24,7 @@ struct Explain : ::testing::Test {
         return result.status;
     }
 
-    fs::path runFolder;
+    fs::path runFolder = RunFolder();
     TempFolder temp;
     fs::path folder = temp.path();
     std::string out;

@@ -14,6 +14,7 @@
 #include "stage/heraldic_colours.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
+#include "support/run_folder.h"
 
 namespace {
 
@@ -22,8 +23,7 @@ namespace fs = std::filesystem;
 struct Cli : ::testing::Test {
     Cli()
     {
-        const char* run = std::getenv("VORDALE_RUN_DIR");
-        executable = fs::path(run ? run : "run") / "vordale";
+        executable = RunFolder() / "vordale";
         CopyDictionaryTo(folder);
     }
 

@@ -10,13 +10,13 @@
 #include <string>
 
 #include "support/read_file.h"
+#include "support/run_folder.h"
 
 namespace {
 
 std::string RunFolderFile(const char* name)
 {
-    const char* folder = std::getenv("VORDALE_RUN_DIR");
-    return ReadFile(std::filesystem::path(folder ? folder : ".") / name);
+    return ReadFile(RunFolder() / name);
 }
 
 TEST(HelpData, ReadmeReadsAsStyledText)

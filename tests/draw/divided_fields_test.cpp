@@ -20,14 +20,10 @@
 #include "raster/set_up_shield.h"
 #include "raster/tinctures.h"
 #include "support/recording_host.h"
+#include "support/run_folder.h"
 
 namespace {
 
-std::filesystem::path RunFolder()
-{
-    const char* run = std::getenv("VORDALE_RUN_DIR");
-    return run ? run : "run";
-}
 
 std::uint64_t Fnv1a(const Bitmap& b)
 {

@@ -21,14 +21,10 @@
 #include "raster/host.h"
 #include "raster/tinctures.h"
 #include "support/recording_host.h"
+#include "support/run_folder.h"
 
 namespace {
 
-std::filesystem::path RunFolder()
-{
-    const char* run = std::getenv("VORDALE_RUN_DIR");
-    return run ? run : "run";
-}
 
 struct PictureCharges : ::testing::Test {
     PictureCharges()

@@ -11,14 +11,10 @@
 #include "support/temp_folder.h"
 #include "tables/sqlite_handle.h"
 #include "tables/table.h"
+#include "support/run_folder.h"
 
 namespace {
 
-std::filesystem::path RunFolder()
-{
-    const char* run = std::getenv("VORDALE_RUN_DIR");
-    return run ? run : "run";
-}
 
 // Every row of the table in index order, read with plain moves.
 std::vector<MemoryWordDictionary::Row> AllRows()

@@ -14,6 +14,7 @@
 #include "gif_writer.h"
 #include "support/read_file.h"
 #include "support/temp_folder.h"
+#include "support/run_folder.h"
 
 namespace {
 
@@ -203,9 +204,7 @@ TEST(GifPicture, ReadsFilesAndSaysWhenItCannot)
 
 TEST(GifPicture, ReadsEveryDeliveredPictureAsGiflibDoes)
 {
-    const char* run = std::getenv("VORDALE_RUN_DIR");
-    ASSERT_NE(run, nullptr);
-    const auto folder = std::filesystem::path(run) / "lpics";
+    const auto folder = RunFolder() / "lpics";
     int pictures = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         SCOPED_TRACE(entry.path().filename().string());

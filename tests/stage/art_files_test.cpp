@@ -11,6 +11,7 @@
 
 #include "raster/bitmap.h"
 #include "raster/bmp_file.h"
+#include "support/run_folder.h"
 
 namespace {
 
@@ -20,8 +21,7 @@ constexpr Rgb32 kLime = MakeRgb(0, 255, 0);
 
 Bitmap Load(const std::string& name)
 {
-    const char* dir = std::getenv("VORDALE_RUN_DIR");
-    auto picture = ReadBmp(std::string(dir ? dir : ".") + "/" + name);
+    auto picture = ReadBmp(RunFolder() / name);
     if (!picture)
         ADD_FAILURE() << name << " is missing from the run folder or cannot be read";
     return picture.value_or(Bitmap{});

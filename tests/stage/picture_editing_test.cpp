@@ -37,7 +37,7 @@ struct Shield {
         slot.pictureX = cx;
         slot.pictureY = cy;
         slot.pictureUnder = Bitmap(w, h);
-        const PictureRect r = DisplayedRect(slot);
+        const Box r = DisplayedRect(slot);
         slot.pictureUnder.copyFrom(s.shieldBitmap, r.left, r.top, w, h, 0, 0);
         RenderPicture(s, r, i);
         return i;
@@ -70,19 +70,19 @@ TEST(PictureEditing, EveryOneOfTheTwentySlotsKeepsItsOwnCentre)
 
 TEST(PictureEditing, HandleDragsReshapeTheSelection)
 {
-    const PictureRect r{20, 30, 40, 50};
+    const Box r{20, 30, 40, 50};
     // Resize 10 pixels to the left: 20 wider about the same centre.
-    const PictureRect wider = DragSelection(PictureHandle::Resize, r, 10, 30);
-    EXPECT_EQ(wider, (PictureRect{10, 30, 50, 50}));
+    const Box wider = DragSelection(PictureHandle::Resize, r, 10, 30);
+    EXPECT_EQ(wider, (Box{10, 30, 50, 50}));
     EXPECT_EQ(wider.width(), r.width() + 20);
     EXPECT_EQ(wider.left + wider.width() / 2, r.left + r.width() / 2);
     // Proportional: within 9 pixels of the diagonal nothing changes; beyond it both sides do.
     EXPECT_EQ(DragSelection(PictureHandle::Proportional, r, 49, 30), r);
     EXPECT_EQ(DragSelection(PictureHandle::Proportional, r, 50, 31), r);
-    EXPECT_EQ(DragSelection(PictureHandle::Proportional, r, 50, 30), (PictureRect{15, 25, 45, 55}));
+    EXPECT_EQ(DragSelection(PictureHandle::Proportional, r, 50, 30), (Box{15, 25, 45, 55}));
     // Move: the pointer holds the middle of the top edge.
-    EXPECT_EQ(DragSelection(PictureHandle::Move, r, 60, 70), (PictureRect{50, 70, 70, 90}));
-    EXPECT_EQ(ReleaseSelection(PictureHandle::Move, {50, 70, 70, 90}, 60, 70), (PictureRect{50, 70, 70, 90}));
+    EXPECT_EQ(DragSelection(PictureHandle::Move, r, 60, 70), (Box{50, 70, 70, 90}));
+    EXPECT_EQ(ReleaseSelection(PictureHandle::Move, {50, 70, 70, 90}, 60, 70), (Box{50, 70, 70, 90}));
 }
 
 TEST(PictureEditing, AMovedPictureLeavesTheShieldUnderItExactlyAsItWas)
@@ -135,9 +135,9 @@ TEST(PictureEditing, MatchAndAlignMoveTheMarkedPictureAsTheSelectionSays)
     shield.place(60, 70, 20, 30, kBlue);
     const PlacedPicture& marked = shield.s.placedPictures[0];
     const PlacedPicture& selected = shield.s.placedPictures[1];
-    EXPECT_EQ(MatchSizeRect(marked, DisplayedRect(selected)), (PictureRect{10, 5, 30, 35}));
-    EXPECT_EQ(AlignHorizontalRect(marked, selected), (PictureRect{15, 65, 25, 75}));
-    EXPECT_EQ(AlignVerticalRect(marked, selected), (PictureRect{55, 15, 65, 25}));
+    EXPECT_EQ(MatchSizeRect(marked, DisplayedRect(selected)), (Box{10, 5, 30, 35}));
+    EXPECT_EQ(AlignHorizontalRect(marked, selected), (Box{15, 65, 25, 75}));
+    EXPECT_EQ(AlignVerticalRect(marked, selected), (Box{55, 15, 65, 25}));
     PlacePicture(shield.s, 0, MatchSizeRect(marked, DisplayedRect(selected)));
     EXPECT_EQ(shield.s.placedPictures[0].pictureUnder.width(), 20);
     EXPECT_EQ(shield.s.shieldBitmap.pixel(15, 15), kRed);
