@@ -17,23 +17,18 @@
 #include "raster/host.h"
 #include "raster/set_up_shield.h"
 #include "support/recording_host.h"
+#include "support/square_arms.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-constexpr Rgb32 kArmsColour = MakeRgb(200, 0, 0);
 
 class SaveDialog : public ::testing::Test {
 protected:
     SaveDialog() : s(host), dialog(s)
     {
         s.dataFolder = folder.path();
-        SetUpShield(s);
-        s.shieldBitmap = Bitmap(415, 521, kTeal);
-        for (int y = 100; y < 300; ++y)
-            for (int x = 100; x < 300; ++x)
-                s.shieldBitmap.setPixel(x, y, kArmsColour);
-        s.stage.image1 = s.shieldBitmap;
+        DrawSquareArms(s);
         s.stage.scrollList = Bitmap(460, 95, MakeRgb(240, 230, 200));
         host.nameBox = "Llewelyn";
         dialog.showError = [this](const QString& text) { errors.push_back(text.toStdString()); };

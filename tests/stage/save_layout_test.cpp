@@ -8,11 +8,11 @@
 #include "raster/set_up_shield.h"
 #include "stage/fake_lettering.h"
 #include "support/recording_host.h"
+#include "support/square_arms.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-constexpr Rgb32 kArmsColour = MakeRgb(200, 0, 0);
 constexpr Rgb32 kScrollColour = MakeRgb(240, 230, 200);
 
 int RowsOf(const Bitmap& picture, int x, Rgb32 colour)
@@ -72,12 +72,7 @@ protected:
     SaveSource() : s(host)
     {
         s.dataFolder = folder.path();
-        SetUpShield(s);
-        s.shieldBitmap = Bitmap(415, 521, kTeal);
-        for (int y = 100; y < 300; ++y)
-            for (int x = 100; x < 300; ++x)
-                s.shieldBitmap.setPixel(x, y, kArmsColour);
-        s.stage.image1 = s.shieldBitmap;
+        DrawSquareArms(s);
     }
     TempFolder folder;
     RecordingHost host;
