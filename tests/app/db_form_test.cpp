@@ -16,6 +16,14 @@ namespace {
 
 using DatabaseWindow = MainFormFixture;
 
+// Types a surname and blazon into the grid's new row, as a user would before posting it.
+void TypeNewRow(TSurnameGridModel& model, const char* surname, const char* blazon)
+{
+    const int row = model.NewRow();
+    ASSERT_TRUE(model.setData(model.index(row, 0), QString::fromLatin1(surname)));
+    ASSERT_TRUE(model.setData(model.index(row, 1), QString::fromLatin1(blazon)));
+}
+
 std::vector<std::string> GridSurnames(const TSurnameGridModel& model)
 {
     std::vector<std::string> names;
@@ -98,9 +106,7 @@ TEST_F(DatabaseWindow, InsertPostsANewRecordAndCancelDropsIt)
     EXPECT_EQ(model.rowCount(), 4);
 
     grid.Insert();
-    const int row = model.NewRow();
-    ASSERT_TRUE(model.setData(model.index(row, 0), QStringLiteral("Baker")));
-    ASSERT_TRUE(model.setData(model.index(row, 1), QStringLiteral("Sable")));
+    TypeNewRow(model, "Baker", "Sable");
     EXPECT_EQ(StoredRows().size(), 4u);
     grid.Post();
     EXPECT_EQ(GridSurnames(model), (std::vector<std::string>{"Adams", "Baker", "Brown", "Clark", "Dyer"}));
@@ -118,9 +124,7 @@ TEST_F(DatabaseWindow, ExitPostsAPendingNewRowAsTheUsersOwn)
     grid.ShowCurrentRecord();
     TSurnameGridModel& model = *grid.Model;
     grid.Insert();
-    const int row = model.NewRow();
-    ASSERT_TRUE(model.setData(model.index(row, 0), QStringLiteral("Baker")));
-    ASSERT_TRUE(model.setData(model.index(row, 1), QStringLiteral("Sable")));
+    TypeNewRow(model, "Baker", "Sable");
     grid.Button1->click();  // Exit
     const std::vector<SurnameRow> stored = StoredRows();
     ASSERT_EQ(stored.size(), 5u);

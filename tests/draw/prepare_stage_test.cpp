@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "draw/drawing_state.h"
 #include "draw/supporters.h"
@@ -60,29 +61,29 @@ TEST_F(StageFixture, NoFrameInMarshalMode)
     EXPECT_EQ(At(304, 300), kMark);
 }
 
-TEST_F(StageFixture, WholeStageClearsTheStageRectangle)
+// Which parts of the stage each mode clears to teal and which it leaves.
+TEST_F(StageFixture, WholeStageAndSidesClearTheirRectangles)
 {
-    PrepareStage(s, StageClear::WholeStage);
     struct Probe {
         int x, y;
         Rgb32 colour;
     };
-    for (const Probe& p : {Probe{0, 162, kMark}, Probe{0, 163, kTeal}, Probe{1033, 729, kTeal}, Probe{500, 730, kMark},
-                           Probe{500, 400, kTeal}})
-        EXPECT_EQ(At(p.x, p.y), p.colour) << p.x << ", " << p.y;
-}
-
-TEST_F(StageFixture, SidesLeaveTheImageArea)
-{
-    PrepareStage(s, StageClear::Sides);
-    struct Probe {
-        int x, y;
-        Rgb32 colour;
+    const struct {
+        StageClear mode;
+        std::vector<Probe> probes;
+    } cases[] = {
+        {StageClear::WholeStage,
+         {{0, 162, kMark}, {0, 163, kTeal}, {1033, 729, kTeal}, {500, 730, kMark}, {500, 400, kTeal}}},
+        {StageClear::Sides,
+         {{0, 189, kTeal}, {301, 729, kTeal}, {302, 400, kMark}, {303, 400, kMark}, {400, 400, kMark},
+          {716, 189, kTeal}, {1033, 729, kTeal}, {0, 188, kMark}, {0, 730, kMark}}},
     };
-    for (const Probe& p : {Probe{0, 189, kTeal}, Probe{301, 729, kTeal}, Probe{302, 400, kMark}, Probe{303, 400, kMark},
-                           Probe{400, 400, kMark}, Probe{716, 189, kTeal}, Probe{1033, 729, kTeal},
-                           Probe{0, 188, kMark}, Probe{0, 730, kMark}})
-        EXPECT_EQ(At(p.x, p.y), p.colour) << p.x << ", " << p.y;
+    for (const auto& c : cases) {
+        s.stage.canvas.fill(kMark);
+        PrepareStage(s, c.mode);
+        for (const Probe& p : c.probes)
+            EXPECT_EQ(At(p.x, p.y), p.colour) << int(c.mode) << ": " << p.x << ", " << p.y;
+    }
     EXPECT_TRUE(host.messages.empty());
 }
 

@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "shield_fixture.h"
 
 namespace {
 
+struct Probe {
+    int code;
+    int x, y;
+    int colour; // index into tinctureColors
+};
 
 class PatternSpanTest : public ::testing::Test {
 protected:
@@ -18,14 +25,18 @@ protected:
 
     Rgb32 At(int x, int y) const { return f.At(x, y); }
 
+    // Paints each probe's row (0 to 60) with its code and checks the probe's pixel.
+    void PaintAndCheck(std::span<const Probe> probes)
+    {
+        for (const Probe& p : probes) {
+            Paint(p.code, 0, p.y, 60);
+            EXPECT_EQ(At(p.x, p.y), tinctureColors[std::size_t(p.colour)])
+                << "code " << p.code << " at (" << p.x << ", " << p.y << ")";
+        }
+    }
+
     ShieldFixture f;
     RasterState& s = f.s;
-};
-
-struct Probe {
-    int code;
-    int x, y;
-    int colour; // index into tinctureColors
 };
 
 } // namespace
@@ -53,11 +64,7 @@ TEST_F(PatternSpanTest, FursAndVairMatchTheirProbeRows)
         // The widest row of the bell.
         {12, 0, 31, kArgent}, {12, 15, 31, kArgent}, {12, 17, 31, kArgent}, {12, 18, 31, kAzure},
     };
-    for (const Probe& p : probes) {
-        Paint(p.code, 0, p.y, 60);
-        EXPECT_EQ(At(p.x, p.y), tinctureColors[std::size_t(p.colour)])
-            << "code " << p.code << " at (" << p.x << ", " << p.y << ")";
-    }
+    PaintAndCheck(probes);
 }
 
 TEST_F(PatternSpanTest, VaireAndSemeeTakeTheFieldTinctures)
@@ -70,11 +77,7 @@ TEST_F(PatternSpanTest, VaireAndSemeeTakeTheFieldTinctures)
         {18, 9, 11, kGules}, {18, 23, 11, kGules}, {18, 8, 11, kOr},   // crusilly: the bar
         {17, 16, 9, kOr}, {17, 9, 9, kOr}, {17, 8, 9, kOr},            // bezantee: always gold
     };
-    for (const Probe& p : probes) {
-        Paint(p.code, 0, p.y, 60);
-        EXPECT_EQ(At(p.x, p.y), tinctureColors[std::size_t(p.colour)])
-            << "code " << p.code << " at (" << p.x << ", " << p.y << ")";
-    }
+    PaintAndCheck(probes);
 }
 
 TEST_F(PatternSpanTest, BezantsStayGoldOnTheFirstTincture)
