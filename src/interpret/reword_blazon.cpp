@@ -84,7 +84,24 @@ constexpr auto kVariants = std::to_array<Variant>({
     {"vairee", "vaire"},
     {"fitche", "fitchee"},
     {"palee", "paly"},
-    {"burelee", "barruly"},
+    // Barruly is barry of ten or more pieces.
+    {"burelee", "barry of ten"},
+    {"burele", "barry of ten"},
+    {"barruly", "barry of ten"},
+    {"double headed", "doubleheaded"},
+    {"sparrowhawk", "hawk"},
+    {"mill rind", "millrind"},
+    // The hull of a ship stands for the ship; the number of its masts or a bridge's arches is
+    // more than a picture shows.
+    {"demi hulls of ships", "demi ships"},
+    {"hulls of ships", "ships"},
+    {"ships' hulls", "ships"},
+    {"of two masts", ""},
+    {"of three masts", ""},
+    {"of four masts", ""},
+    {"of three arches", ""},
+    // An archbishop's cross has two traverses: the patriarchal cross.
+    {"archiepiscopal cross", "cross patriarchal"},
 });
 
 bool IsLetter(char c)
@@ -180,13 +197,22 @@ void SplitCompounds(std::string& text)
     }
 }
 
+// Whether the letters after a match at `end` end the word: none, or the "s" of a plural, which
+// then stays behind the replacement.
+bool EndsWord(const std::string& lower, std::size_t end)
+{
+    if (end < lower.size() && lower[end] == 's')
+        ++end;
+    return end == lower.size() || !IsLetter(lower[end]);
+}
+
 void ReplaceVariants(std::string& text)
 {
     for (const Variant& v : kVariants) {
         std::string lower = Lower(text);
         for (std::size_t at = lower.find(v.from); at != std::string::npos; at = lower.find(v.from, at)) {
             const std::size_t end = at + v.from.size();
-            const bool whole = (at == 0 || !IsLetter(lower[at - 1])) && (end == lower.size() || !IsLetter(lower[end]));
+            const bool whole = (at == 0 || !IsLetter(lower[at - 1])) && EndsWord(lower, end);
             if (!whole) {
                 ++at;
                 continue;

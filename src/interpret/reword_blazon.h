@@ -10,8 +10,9 @@
 //    keeps its hyphen, which the normalisation then removes to join it; the hyphens of any
 //    other compound ("demi-lion", "triple-towered") become spaces, so that each of its words
 //    is read.
-// 4. French and variant forms the dictionary lacks become its words ("chequee" -> "chequy",
-//    "party per" -> "per", "semee de lis" -> "semee of fleurdelis").
+// 4. French, variant and descriptive forms the dictionary lacks become its words, a plural
+//    keeping its "s" ("chequee" -> "chequy", "party per" -> "per", "semee de lis" -> "semee of
+//    fleurdelis", "double headed" -> "doubleheaded", "a ship of three masts" -> "a ship").
 #pragma once
 
 #include <string>

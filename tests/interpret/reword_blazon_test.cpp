@@ -39,6 +39,17 @@ TEST(RewordBlazon, BringsRealWordingToPlainForms)
         {"a bordure compon\xC3\xA9" "e argent and azure", "a bordure compony argent and azure"},
         {"vair\xC3\xA9" "e or and gules", "vaire or and gules"},
         {"a chequeen", "a chequeen"},
+        {"Bur\xC3\xA9" "l\xC3\xA9" " argent and azure", "barry of ten argent and azure"},
+        {"Barruly or and gules", "barry of ten or and gules"},
+        {"a double headed eagle", "a doubleheaded eagle"},
+        // a plural keeps its "s", but a longer word is not a plural
+        {"three sparrowhawks", "three hawks"},
+        {"three mill-rinds", "three millrinds"},
+        {"a sparrowhawkish bird", "a sparrowhawkish bird"},
+        {"three demi-hulls of ships", "three demi ships"},
+        {"three demi-ships' hulls", "three demi ships"},
+        {"a ship of three masts under sail", "a ship  under sail"},
+        {"an archiepiscopal cross", "an cross patriarchal"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RewordBlazon(c.text), c.expected) << c.text;
