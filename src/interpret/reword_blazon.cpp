@@ -90,7 +90,6 @@ constexpr auto kVariants = std::to_array<Variant>({
     {"barruly", "barry of ten"},
     {"double headed", "doubleheaded"},
     {"sparrowhawk", "hawk"},
-    {"mill rind", "millrind"},
     // The hull of a ship stands for the ship; the number of its masts or a bridge's arches is
     // more than a picture shows.
     {"demi hulls of ships", "demi ships"},

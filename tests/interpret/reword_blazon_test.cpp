@@ -44,7 +44,7 @@ TEST(RewordBlazon, BringsRealWordingToPlainForms)
         {"a double headed eagle", "a doubleheaded eagle"},
         // a plural keeps its "s", but a longer word is not a plural
         {"three sparrowhawks", "three hawks"},
-        {"three mill-rinds", "three millrinds"},
+        {"three mill-rinds", "three mill rinds"},
         {"a sparrowhawkish bird", "a sparrowhawkish bird"},
         {"three demi-hulls of ships", "three demi ships"},
         {"three demi-ships' hulls", "three demi ships"},
