@@ -90,7 +90,6 @@ const std::set<std::string> kKnownPlaceholders = {
     "Peel",
     "Petty",
     "Plunkett",
-    "Poland",
     "Primrose",
     "Randolph",
     "Saxony",
