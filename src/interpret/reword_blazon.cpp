@@ -99,6 +99,8 @@ constexpr auto kVariants = std::to_array<Variant>({
     {"of three masts", ""},
     {"of four masts", ""},
     {"of three arches", ""},
+    // "her" would be read as the heron that names the pelican in her piety.
+    {"her sails", "sails"},
     // An archbishop's cross has two traverses: the patriarchal cross.
     {"archiepiscopal cross", "cross patriarchal"},
 });

@@ -49,6 +49,8 @@ TEST(RewordBlazon, BringsRealWordingToPlainForms)
         {"three demi-hulls of ships", "three demi ships"},
         {"three demi-ships' hulls", "three demi ships"},
         {"a ship of three masts under sail", "a ship  under sail"},
+        {"a lymphad with her sails furled", "a lymphad with sails furled"},
+        {"a pelican in her piety", "a pelican in her piety"},
         {"an archiepiscopal cross", "an cross patriarchal"},
     };
     for (const Case& c : cases)
