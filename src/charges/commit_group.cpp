@@ -10,6 +10,7 @@
 #include "charges/repeated_names.h"
 #include "raster/draw_partition.h"
 #include "raster/repeated_ordinaries.h"
+#include "raster/tressure_shape.h"
 
 namespace {
 
@@ -86,6 +87,14 @@ void ArrangeFree(ChargeState& s)
     }
 }
 
+// A tressure "charged" on the bordure before it: drawn finer, within the bordure's width.
+bool TressureOnBordure(const ChargeState& s)
+{
+    const int g = s.groupIndex;
+    return s.partition == kPartitionTressure && g > 0 && s.groups[std::size_t(g)].groupOnPrevious &&
+           s.groups[std::size_t(g - 1)].groupName == "bordure";
+}
+
 void Arrange(ChargeState& s)
 {
     const int g = s.groupIndex;
@@ -101,6 +110,8 @@ void Arrange(ChargeState& s)
         if (group.groupInOrdinary) {
             s.partition = group.groupInOrdinaryCode;
             ArrangeOnOrdinary(s);
+        } else if (TressureOnBordure(s)) {
+            DrawTressure(s, kTressureOnBordure);
         } else {
             // Image1 shows the shield once it is finished; a draw is not seen in between.
             DrawPartition(s, 0);

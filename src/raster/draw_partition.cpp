@@ -11,6 +11,7 @@
 #include "raster/raster_state.h"
 #include "raster/shape_painting.h"
 #include "raster/tinctures.h"
+#include "raster/tressure_shape.h"
 
 void DrawPartition(RasterState& s, int fillMode)
 {
@@ -44,6 +45,7 @@ void DrawPartition(RasterState& s, int fillMode)
     case kPartitionChequy: SetTincture(s, kChequy); break;
     case kPartitionPile: DrawPile(s); break;
     case kPartitionOrle: DrawOrle(s); break;
+    case kPartitionTressure: DrawTressure(s); break;
     case kPartitionPall: DrawPall(s); break;
     case kPartitionPallReversed: DrawPallReversed(s); break;
     default: break;

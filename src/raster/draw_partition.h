@@ -29,6 +29,7 @@ enum PartitionCode : int {
     kPartitionChequy = 23,
     kPartitionPile = 24,
     kPartitionOrle = 25,
+    kPartitionTressure = 26,
     kPartitionPall = 30,
     kPartitionPallReversed = 31,
 };

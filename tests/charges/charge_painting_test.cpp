@@ -37,6 +37,22 @@ TEST_F(ChargePaintingTest, OrdinariesOfABlazonAreTheShapes)
     EXPECT_EQ(s.fieldDivision, -1);
 }
 
+// On the field a tressure's bands lie at insets 18 and 27; charged on a bordure it is drawn
+// finer: along the straight sides all of it lies within the bordure's 27 columns.
+TEST_F(ChargePaintingTest, ATressureChargedOnABordureStaysOnIt)
+{
+    ExpectProbes("Gules a double tressure or", {{18, 150, kOr}, {23, 150, kGules}, {28, 150, kOr}, {40, 150, kGules}});
+    Draw("Gules a bordure or charged with a double tressure azure");
+    int onBordure = 0;
+    for (int y = 40; y < 380; ++y)
+        for (int x = 0; x < s.shieldWidth / 2; ++x)
+            if (Cell(x, y) == kAzure) {
+                ASSERT_LT(x, 27) << "row " << y;
+                ++onBordure;
+            }
+    EXPECT_GT(onBordure, 0);
+}
+
 TEST_F(ChargePaintingTest, RepeatedOrdinariesAndCotises)
 {
     // Bars between a fess are one pair of its cotises, in the bars' tincture: rows hh -+ (a + 20)

@@ -60,12 +60,10 @@ std::vector<std::string> PictureFiles(const std::string& explanation)
 // wording the phrase parser runs together ("semy of hearts ... lions", "in the first quarter a
 // mullet"). Reported; a name leaves this list when its arms paint whole.
 const std::set<std::string> kKnownPlaceholders = {
-    "Aberdeen",
     "Abernethy",
     "Anhalt",
     "Bermingham",
     "Bourbon",
-    "Buchanan",
     "Burgundy",
     "Carmichael",
     "Corpus Christi College",
@@ -78,30 +76,20 @@ const std::set<std::string> kKnownPlaceholders = {
     "Leslie",
     "Lindsay",
     "Liverpool",
-    "Livingston",
     "London",
     "Luneburg",
-    "Lyon",
     "Mortimer",
-    "Murray",
     "Navarre",
     "Norris",
     "O'Brien",
     "Peel",
     "Petty",
     "Plunkett",
-    "Primrose",
-    "Randolph",
     "Saxony",
-    "Scotland",
-    "Seton",
     "Spencer",
-    "Stewart",
-    "Sutherland",
     "Throckmorton",
     "Vere",
     "Wallace",
-    "Windsor",
 };
 
 } // namespace

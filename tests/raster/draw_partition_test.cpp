@@ -273,6 +273,36 @@ TEST_F(DrawPartitionTest, BordureFramesTheShieldAndLeavesTheMiddle)
     EXPECT_EQ(s.partitionLine, -1);
 }
 
+// Two bands at fixed insets from the outline, the field between them, and the same on either
+// side of the pale line; in a quarter they follow its rectangle. Probes lie between the fleurs
+// and read the painted pixels: the shield spans columns 0 to W - 2, a quarter 0 to W - 1.
+TEST_F(DrawPartitionTest, TressureBandsFollowTheOutline)
+{
+    auto painted = [&](int x0, int y0, int dx, int dy) {
+        std::string out;
+        for (int i = 0; i < 40; ++i)
+            out += Pixel(x0 + i * dx, y0 + i * dy) == tinctureColors[kGules] ? '2' : '.';
+        return out;
+    };
+    // Bands at insets 18 to 22 and 27 to 31; a pixel's inset is its distance to the nearest
+    // pixel outside, so the outline's own pixels lie at inset 1.
+    const std::string across = Repeat('.', 17) + Repeat('2', 4) + Repeat('.', 5) + Repeat('2', 4) + Repeat('.', 10);
+    for (int marshal : {0, 1}) {
+        SetUp();
+        s.marshalMode = marshal;
+        SetUpShield(s);
+        Ordinary(kPartitionTressure);
+        const int W = s.shieldWidth, hw = s.halfWidth;
+        for (int x : {hw - 48, hw + 48})
+            EXPECT_EQ(painted(x, 0, 0, 1), across) << "column " << x << " marshal " << marshal;
+        for (int y : {150, 300}) {
+            EXPECT_EQ(painted(0, y, 1, 0), across) << "row " << y << " marshal " << marshal;
+            EXPECT_EQ(painted(marshal ? W - 1 : W - 2, y, -1, 0), across) << "row " << y << " marshal " << marshal;
+        }
+        EXPECT_EQ(Cell(hw, s.halfHeight), '.');
+    }
+}
+
 // Each row of a single pile runs between its two sloping edges, to a pixel.
 TEST_F(DrawPartitionTest, PileRowsLieBetweenItsEdges)
 {
@@ -312,7 +342,7 @@ TEST_F(DrawPartitionTest, EveryShapeDrawsWithEveryLine)
         {kPartitionChevronels, false}, {kPartitionChief, false}, {kPartitionLabel, false},
         {kPartitionBordure, false}, {kPartitionCanton, false},  {kPartitionBendlets, false},
         {kPartitionPile, false},    {kPartitionOrle, false},    {kPartitionPall, true},
-        {kPartitionPallReversed, true},
+        {kPartitionPallReversed, true}, {kPartitionTressure, false},
     };
     for (const ShapeCase& shape : shapes) {
         for (int line = -1; line <= 15; ++line) {
@@ -358,7 +388,7 @@ TEST_F(DrawPartitionTest, NothingIsPaintedWithoutACurrentGroup)
 
 TEST_F(DrawPartitionTest, CodesWithoutAShapePaintNothing)
 {
-    for (int partition : {-1, 11, 13, 15, 17, 26, 27, 28, 29, 32, 99}) {
+    for (int partition : {-1, 11, 13, 15, 17, 27, 28, 29, 32, 99}) {
         const Bitmap before = s.shieldBitmap;
         Ordinary(partition);
         Divide(partition);
