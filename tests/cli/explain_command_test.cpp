@@ -78,6 +78,14 @@ TEST_F(Explain, ReadsRealWordingAsItsPlainForm)
          {"marshalled: Quarterly 1&4: Or 2&3: Gules.", "part 1: Or", "part 2: Gules.", "0\tGules\t1\t2\t0"}},
         {"'Quarterly: I and IV Az.; II and III Or'", {"marshalled: Quarterly 1&4: Az. 2&3: Or", "0\tazure\t1\t3\t0"}},
         {"'Gu. a bend arg. impaling Or'", {"marshalled: Gu. a bend arg. impaling: Or", "part 2: Or"}},
+        {"'Barruly argent and azure'", {"normalised: barry of ten argent and azure"}},
+        {"'Argent an eagle double headed displayed gules'", {"3\ttwoheaded\t9\t11\t2"}},
+        {"'Gu. three sparrowhawks ar.'", {"picture\t0\tfalcon.vdl"}},
+        // a word that only describes leaves the ordinary an ordinary, not a picture charge
+        {"'Argent a saltire engrailed cantoned with four roses gules'",
+         {"4\tcantoned\t0\t0\t0", "group\t0\tsaltire\t-\t1\t2\t2\t0\t0\t0\t0\t0\t0"}},
+        // the second of two copies faces the other way
+        {"'Vert two lions rampant combatant or'", {"group\t0\tlions\t1\t2\t0\t4\t0\t0\t0\t0\t0\t99"}},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(Run(std::string("explain ") + c.blazon), 0) << err;
