@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
+#include "raster/line_styles.h"
 #include "raster/tinctures.h"
 #include "shape_fixture.h"
 
@@ -326,27 +328,32 @@ TEST_F(DrawPartitionTest, PileRowsLieBetweenItsEdges)
     }
 }
 
-struct ShapeCase {
-    int partition;
-    bool divided; // has a divided form
-};
-
-// Every shape of the dispatcher paints in both fill modes with every line of partition.
-TEST_F(DrawPartitionTest, EveryShapeDrawsWithEveryLine)
+// Every shape of the dispatcher paints in both fill modes with every line of partition, and a
+// line only roughens the edges: each tincture keeps roughly the area of the plain shape (the
+// deep teeth of dancetty on narrow pieces such as the orle or the pall change it most), and the
+// edge lines leave their mark on every shape that takes a line.
+TEST_F(DrawPartitionTest, EveryShapeWithALineKeepsTheAreasOfItsPlainForm)
 {
-    const ShapeCase shapes[] = {
-        {kPartitionFess, true},     {kPartitionBend, true},     {kPartitionBendSinister, true},
-        {kPartitionPale, true},     {kPartitionChevron, true},  {kPartitionCross, true},
-        {kPartitionSaltire, true},  {kPartitionQuarterly, true}, {kPartitionBarry, true},
-        {kPartitionPaly, true},     {kPartitionBendy, true},    {kPartitionFlaunches, false},
-        {kPartitionChevronels, false}, {kPartitionChief, false}, {kPartitionLabel, false},
-        {kPartitionBordure, false}, {kPartitionCanton, false},  {kPartitionBendlets, false},
-        {kPartitionPile, false},    {kPartitionOrle, false},    {kPartitionPall, true},
-        {kPartitionPallReversed, true}, {kPartitionTressure, false},
+    struct ShapeCase {
+        int partition;
+        bool linedOrdinary, linedDivision;
     };
+    const ShapeCase shapes[] = {
+        {kPartitionFess, true, true},       {kPartitionBend, true, true},       {kPartitionBendSinister, true, true},
+        {kPartitionPale, true, true},       {kPartitionChevron, true, true},    {kPartitionCross, true, true},
+        {kPartitionSaltire, true, true},    {kPartitionQuarterly, false, false}, {kPartitionBarry, true, true},
+        {kPartitionPaly, true, true},       {kPartitionBendy, true, true},      {kPartitionFlaunches, true, true},
+        {kPartitionChevronels, true, true}, {kPartitionChief, true, true},      {kPartitionLabel, false, false},
+        {kPartitionBordure, true, true},    {kPartitionCanton, true, true},     {kPartitionBendlets, true, true},
+        {kPartitionPile, false, false},     {kPartitionOrle, true, true},       {kPartitionPall, true, false},
+        {kPartitionPallReversed, true, false}, {kPartitionTressure, false, false},
+    };
+    const int tinctures[] = {kOr, kAzure, kGules};
     for (const ShapeCase& shape : shapes) {
-        for (int line = -1; line <= 15; ++line) {
-            for (int mode : {0, 1}) {
+        for (int mode : {0, 1}) {
+            std::array<int, 3> plain{};
+            Bitmap plainPicture;
+            for (int line = kLinePlain; line <= kLineDoubleStroke; ++line) {
                 SetUp();
                 s.pieceCount = shape.partition == kPartitionBendy ? 6 : 8;
                 s.groupCount[0] = 2;
@@ -355,18 +362,26 @@ TEST_F(DrawPartitionTest, EveryShapeDrawsWithEveryLine)
                     Divide(shape.partition, line);
                 else
                     Ordinary(shape.partition, line);
-                const std::string where = "shape " + std::to_string(shape.partition) +
-                                          " line " + std::to_string(line) + " mode " +
-                                          std::to_string(mode);
-                if (mode == 1 && shape.divided) {
-                    EXPECT_GT(CountCells(kOr), 2000) << where;
-                    EXPECT_GT(CountCells(kAzure), 2000) << where;
-                } else if (mode == 0 && shape.divided && shape.partition >= kPartitionQuarterly &&
-                           shape.partition <= kPartitionBendy) {
-                    EXPECT_GT(CountCells(kOr) + CountCells(kAzure), 2000) << where;
-                } else {
-                    EXPECT_GT(CountCells(kGules), 500) << where;
+                const std::string where = "shape " + std::to_string(shape.partition) + " line " +
+                                          std::to_string(line) + " mode " + std::to_string(mode);
+                std::array<int, 3> counts{};
+                for (std::size_t t = 0; t < counts.size(); ++t)
+                    counts[t] = CountCells(tinctures[t]);
+                if (line == kLinePlain) {
+                    plain = counts;
+                    plainPicture = s.shieldBitmap;
+                    EXPECT_GT(counts[0] + counts[1] + counts[2], 500) << where;
+                    continue;
                 }
+                for (std::size_t t = 0; t < counts.size(); ++t) {
+                    if (plain[t] < 300)
+                        continue;
+                    EXPECT_GT(counts[t], plain[t] / 5) << where << " tincture " << tinctures[t];
+                    EXPECT_LT(counts[t], plain[t] * 3) << where << " tincture " << tinctures[t];
+                }
+                const bool lined = mode == 0 ? shape.linedOrdinary : shape.linedDivision;
+                if (lined && line <= kLineDovetailed)
+                    EXPECT_FALSE(s.shieldBitmap == plainPicture) << where << ": the line leaves no mark";
             }
         }
     }
