@@ -44,7 +44,7 @@ constexpr std::array<Symbol, 10> kSymbolWords = {{
 }};
 static_assert(kSymbolWords.size() == 10);
 
-enum class Destination { Text, ColorTable, Skip };
+enum class Destination { Text, ColourTable, Skip };
 
 struct GroupState {
     RtfStyle style;
@@ -200,12 +200,12 @@ private:
         if (state.destination == Destination::Skip)
             return;
         if (word == "colortbl") {
-            state.destination = Destination::ColorTable;
-            colorSet_ = false;
+            state.destination = Destination::ColourTable;
+            colourSet_ = false;
             return;
         }
-        if (state.destination == Destination::ColorTable) {
-            ColorComponent(word, value);
+        if (state.destination == Destination::ColourTable) {
+            ColourComponent(word, value);
             return;
         }
 
@@ -238,8 +238,8 @@ private:
         } else if (word == "fs") {
             state.style.halfPoints = std::clamp(value, kMinHalfPoints, kMaxHalfPoints);
         } else if (word == "cf") {
-            state.style.color = value >= 0 && std::size_t(value) < colors_.size()
-                                    ? colors_[std::size_t(value)]
+            state.style.colour = value >= 0 && std::size_t(value) < colours_.size()
+                                    ? colours_[std::size_t(value)]
                                     : std::nullopt;
         } else if (word == "uc") {
             state.unicodeSkip = std::clamp(value, 0, kMaxUnicodeSkip);
@@ -253,7 +253,7 @@ private:
         }
     }
 
-    void ColorComponent(std::string_view word, int value)
+    void ColourComponent(std::string_view word, int value)
     {
         const int component = std::clamp(value, 0, 255);
         if (word == "red")
@@ -264,7 +264,7 @@ private:
             blue_ = component;
         else
             return;
-        colorSet_ = true;
+        colourSet_ = true;
     }
 
     void Unicode(int code)
@@ -288,12 +288,12 @@ private:
     void Text(char32_t c)
     {
         GroupState& state = State();
-        if (state.destination == Destination::ColorTable) {
+        if (state.destination == Destination::ColourTable) {
             if (c == U';') {
-                colors_.push_back(colorSet_ ? std::optional(std::uint32_t(red_ << 16 | green_ << 8 | blue_))
+                colours_.push_back(colourSet_ ? std::optional(std::uint32_t(red_ << 16 | green_ << 8 | blue_))
                                             : std::nullopt);
                 red_ = green_ = blue_ = 0;
-                colorSet_ = false;
+                colourSet_ = false;
             }
             return;
         }
@@ -332,11 +332,11 @@ private:
     std::size_t excessDepth_ = 0;
     int pendingSkip_ = 0;
     char32_t highSurrogate_ = 0;
-    std::vector<std::optional<std::uint32_t>> colors_;
+    std::vector<std::optional<std::uint32_t>> colours_;
     int red_ = 0;
     int green_ = 0;
     int blue_ = 0;
-    bool colorSet_ = false;
+    bool colourSet_ = false;
     RtfParagraph paragraph_;
     RtfDocument document_;
 };
@@ -392,10 +392,10 @@ std::string RunStyle(const RtfStyle& style)
         css += "; font-style:italic";
     if (style.underline)
         css += "; text-decoration:underline";
-    if (style.color) {
-        char color[16];
-        std::snprintf(color, sizeof color, "; color:#%06x", unsigned(*style.color));
-        css += color;
+    if (style.colour) {
+        char property[16];
+        std::snprintf(property, sizeof property, "; color:#%06x", unsigned(*style.colour));
+        css += property;
     }
     return css;
 }

@@ -23,7 +23,7 @@ struct RtfStyle {
     bool italic = false;
     bool underline = false;
     int halfPoints = 24;                  // \fs: font size in half points
-    std::optional<std::uint32_t> color;   // 0xRRGGBB; none for the view's own text colour
+    std::optional<std::uint32_t> colour;   // 0xRRGGBB; none for the view's own text colour
 
     bool operator==(const RtfStyle&) const = default;
 };

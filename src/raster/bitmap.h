@@ -16,12 +16,12 @@ constexpr Rgb32 MakeRgb(int red, int green, int blue)
 }
 
 // Colour values of the program's tables are written blue-green-red: 0x808000 is teal.
-constexpr Rgb32 FromColorValue(std::uint32_t bgr)
+constexpr Rgb32 FromColourValue(std::uint32_t bgr)
 {
     return MakeRgb(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
-constexpr std::uint32_t ToColorValue(Rgb32 c)
+constexpr std::uint32_t ToColourValue(Rgb32 c)
 {
     return ((c >> 16) & 0xFF) | (c & 0xFF00) | ((c & 0xFF) << 16);
 }
@@ -30,7 +30,7 @@ constexpr int RedOf(Rgb32 c) { return int((c >> 16) & 0xFF); }
 constexpr int GreenOf(Rgb32 c) { return int((c >> 8) & 0xFF); }
 constexpr int BlueOf(Rgb32 c) { return int(c & 0xFF); }
 
-inline constexpr Rgb32 kTeal = FromColorValue(0x808000);
+inline constexpr Rgb32 kTeal = FromColourValue(0x808000);
 inline constexpr Rgb32 kBlack = MakeRgb(0, 0, 0);
 inline constexpr Rgb32 kWhite = MakeRgb(255, 255, 255);
 

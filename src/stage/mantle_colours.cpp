@@ -13,7 +13,7 @@ constexpr int kSecondNamed = -2;
 constexpr int kOutline = -3;
 
 struct KeyColour {
-    std::uint32_t colorValue;  // blue, green, red
+    std::uint32_t colourValue;  // blue, green, red
     int code;
 };
 
@@ -37,9 +37,9 @@ std::optional<int> MantleTincture(Rgb32 templatePixel, int firstNamed, int secon
 {
     if (templatePixel == kWhite)
         return std::nullopt;
-    const std::uint32_t value = ToColorValue(templatePixel);
+    const std::uint32_t value = ToColourValue(templatePixel);
     for (const KeyColour& key : kKeys) {
-        if (key.colorValue != value)
+        if (key.colourValue != value)
             continue;
         switch (key.code) {
         case kFirstNamed: return firstNamed;

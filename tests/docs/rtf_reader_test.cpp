@@ -39,10 +39,10 @@ RtfStyle Sized(int halfPoints)
     return style;
 }
 
-RtfStyle Colored(std::uint32_t rgb)
+RtfStyle Coloured(std::uint32_t rgb)
 {
     RtfStyle style;
-    style.color = rgb;
+    style.colour = rgb;
     return style;
 }
 
@@ -79,7 +79,7 @@ std::string Describe(const std::vector<RtfParagraph>& paragraphs)
             out += " <" + Quoted(run.text) + (run.style.bold ? " b" : "") +
                    (run.style.italic ? " i" : "") + (run.style.underline ? " u" : "") + " fs" +
                    std::to_string(run.style.halfPoints) +
-                   (run.style.color ? " cf" + std::to_string(*run.style.color) : "") + ">";
+                   (run.style.colour ? " cf" + std::to_string(*run.style.colour) : "") + ">";
         }
         out += "\n";
     }
@@ -108,7 +108,7 @@ TEST(RtfReader, ReadsTheSubsetOurReadmeUses)
         {"font table skipped", R"({\rtf1\ansi{\fonttbl{\f0\fswiss Arial;}{\f1 Times;}}\f0 text})",
          {P({{"text", Plain()}})}},
         {"colour table", R"({\rtf1{\colortbl;\red255\green0\blue0;\red0\green0\blue128;}\cf1 red\cf2 navy\cf0 auto\cf9 bad})",
-         {P({{"red", Colored(0xFF0000)}, {"navy", Colored(0x000080)}, {"autobad", Plain()}})}},
+         {P({{"red", Coloured(0xFF0000)}, {"navy", Coloured(0x000080)}, {"autobad", Plain()}})}},
         {"hex escapes in Windows-1252", R"({\rtf1 caf\'e9 \'93or\'94})", {P({{"caf\xc3\xa9 \xe2\x80\x9cor\xe2\x80\x9d", Plain()}})}},
         {"unicode with fallback", R"({\rtf1 a\u8212?b\uc0\u233 c\uc2\u-4064 xyd})",
          {P({{"a\xe2\x80\x94" "b\xc3\xa9" "c\xef\x80\xa0" "d", Plain()}})}},

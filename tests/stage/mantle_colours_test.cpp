@@ -9,7 +9,7 @@ namespace {
 TEST(MantleColours, EachKeyColourPaintsItsTincture)
 {
     struct Case {
-        std::uint32_t colorValue;  // blue, green, red
+        std::uint32_t colourValue;  // blue, green, red
         int first;
         int second;
         std::optional<int> code;
@@ -32,7 +32,7 @@ TEST(MantleColours, EachKeyColourPaintsItsTincture)
         {0x123456, kGules, kOr, kArgent},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(MantleTincture(FromColorValue(c.colorValue), c.first, c.second), c.code) << std::hex << c.colorValue;
+        EXPECT_EQ(MantleTincture(FromColourValue(c.colourValue), c.first, c.second), c.code) << std::hex << c.colourValue;
 }
 
 TEST(MantleColours, PlainCodesPaintAtOnceFursAndPatternsThroughTheSpanFill)
