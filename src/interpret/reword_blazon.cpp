@@ -92,8 +92,9 @@ constexpr auto kVariants = std::to_array<Variant>({
     {"sparrowhawk", "hawk"},
     // The hull of a ship stands for the ship; the number of its masts or a bridge's arches is
     // more than a picture shows.
-    {"demi hulls of ships", "demi ships"},
+    {"demi hulls of ships", "ships"},
     {"hulls of ships", "ships"},
+    {"demi ships' hulls", "ships"},
     {"ships' hulls", "ships"},
     {"of two masts", ""},
     {"of three masts", ""},

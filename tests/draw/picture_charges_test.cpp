@@ -138,14 +138,13 @@ TEST_F(PictureCharges, AnUnknownChargeWordPaintsThePlaceholder)
 TEST_F(PictureCharges, EveryManifestPhrasePaintsItsOwnFile)
 {
     // Files whose phrases the words do not lead to yet: the normalisation changes the phrase
-    // ("jessant-de-lis", "cat-a-mountain"), "demi" is read as nothing, or "crowned" does not yet
-    // change the picture. Listed so that every other phrase stays checked; a phrase that comes
-    // to paint its file must leave the list.
+    // ("jessant-de-lis", "cat-a-mountain"), or "crowned" does not yet change the picture. Listed
+    // so that every other phrase stays checked; a phrase that comes to paint its file must leave
+    // the list.
     const std::set<std::string> notYetReached = {
-        "leopli.vdl",  "catamoun.vdl", "demilion.vdl", "demilion.1",  "demihors.vdl", "demieagl.vdl",
-        "demieagl.1",  "lionc.vdl",    "lionc.1",      "lionc.13",    "lionc.2",      "lionc.23",
-        "liondnc.vdl", "bullc.hd3",    "ramc.vdl",     "ramc.1",      "serpentc.vdl", "serpentc.15",
-        "eaglec.vdl",  "eaglec.1",     "columnc.vdl"};
+        "leopli.vdl",  "catamoun.vdl", "lionc.vdl",    "lionc.1", "lionc.13",     "lionc.2",     "lionc.23",
+        "liondnc.vdl", "bullc.hd3",    "ramc.vdl",     "ramc.1",  "serpentc.vdl", "serpentc.15", "eaglec.vdl",
+        "eaglec.1",    "columnc.vdl"};
     int phrases = 0;
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VORDALE_SOURCE_DIR) / "data/charges")) {
         const std::string name = entry.path().filename().string();
