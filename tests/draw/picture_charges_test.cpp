@@ -138,13 +138,9 @@ TEST_F(PictureCharges, AnUnknownChargeWordPaintsThePlaceholder)
 TEST_F(PictureCharges, EveryManifestPhrasePaintsItsOwnFile)
 {
     // Files whose phrases the words do not lead to yet: the normalisation changes the phrase
-    // ("jessant-de-lis", "cat-a-mountain"), or "crowned" does not yet change the picture. Listed
-    // so that every other phrase stays checked; a phrase that comes to paint its file must leave
-    // the list.
-    const std::set<std::string> notYetReached = {
-        "leopli.vdl",  "catamoun.vdl", "lionc.vdl",    "lionc.1", "lionc.13",     "lionc.2",     "lionc.23",
-        "liondnc.vdl", "bullc.hd3",    "ramc.vdl",     "ramc.1",  "serpentc.vdl", "serpentc.15", "eaglec.vdl",
-        "eaglec.1",    "columnc.vdl"};
+    // ("jessant-de-lis", "cat-a-mountain"). Listed so that every other phrase stays checked; a
+    // phrase that comes to paint its file must leave the list.
+    const std::set<std::string> notYetReached = {"leopli.vdl", "catamoun.vdl"};
     int phrases = 0;
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VORDALE_SOURCE_DIR) / "data/charges")) {
         const std::string name = entry.path().filename().string();
