@@ -40,7 +40,10 @@ QString TVdlMainForm::RecordStatus()
 void TVdlMainForm::UpdateStatusLine()
 {
     QString status = RecordStatus();
-    const std::string unknown = JoinWords(NotUnderstoodWords(*state_));
+    // Marshalled arms list the words of every quarter; in the build mode each part is drawn on
+    // its own and the line tells about the part last drawn.
+    const DrawingState& s = *state_;
+    const std::string unknown = JoinWords(s.marshalMode == 0 ? s.notUnderstood : NotUnderstoodWords(s));
     if (!unknown.empty())
         status += QStringLiteral("   Not understood: %1").arg(QString::fromStdString(unknown));
     StatusLine->setText(status);

@@ -45,6 +45,10 @@ TEST_F(StatusLine, TellsTheRecordsTheFilterAndTheWordsNotUnderstood)
     form->NextBtnClick();
     EXPECT_EQ(form->StatusLine->text().toStdString().rfind("Record 2 of 4", 0), 0u) << form->StatusLine->text().toStdString();
     EXPECT_NE(status.find("Not understood: wibble, zorp"), std::string::npos) << status;
+    form->SetMemoText("Quarterly 1&4: Azure a wibble 2&3: Or a zorp");
+    form->DrawBtnClick();
+    EXPECT_NE(form->StatusLine->text().toStdString().find("Not understood: wibble, zorp"), std::string::npos)
+        << "the words of every quarter: " << form->StatusLine->text().toStdString();
     form->SetMemoText("Gules");
     form->DrawBtnClick();
     EXPECT_EQ(form->StatusLine->text().toStdString().find("Not understood"), std::string::npos);
