@@ -100,6 +100,11 @@ constexpr auto kVariants = std::to_array<Variant>({
     {"of three masts", ""},
     {"of four masts", ""},
     {"of three arches", ""},
+    // A knight is drawn on horseback, in full armour: "armed cap-a-pie" says no more.
+    {"cap a pie", ""},
+    {"mounted on a horse", "on horseback"},
+    // The normalisation would make a swallow, a martlet, of "swallowing".
+    {"swallowing", "devouring"},
     // "her" would be read as the heron that names the pelican in her piety.
     {"her sails", "sails"},
     // An archbishop's cross has two traverses: the patriarchal cross.

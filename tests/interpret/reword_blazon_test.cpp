@@ -51,6 +51,8 @@ TEST(RewordBlazon, BringsRealWordingToPlainForms)
         {"a ship's hull", "a ship's hull"},
         {"a ship of three masts under sail", "a ship  under sail"},
         {"a lymphad with her sails furled", "a lymphad with sails furled"},
+        {"a knight armed cap-\xC3\xA0-pie mounted on a horse salient", "a knight armed  on horseback salient"},
+        {"a serpent swallowing a child", "a serpent devouring a child"},
         {"a pelican in her piety", "a pelican in her piety"},
         {"an archiepiscopal cross", "an cross patriarchal"},
     };
