@@ -103,8 +103,11 @@ constexpr auto kVariants = std::to_array<Variant>({
     // A knight is drawn on horseback, in full armour: "armed cap-a-pie" says no more.
     {"cap a pie", ""},
     {"mounted on a horse", "on horseback"},
-    // The normalisation would make a swallow, a martlet, of "swallowing".
+    // The normalisation would make a martlet of "swallowing" and a roundel of "brandishing".
     {"swallowing", "devouring"},
+    {"brandishing", "holding"},
+    // The star a compass needle points to would join the needle's name.
+    {"to the pole star", ""},
     // "her" would be read as the heron that names the pelican in her piety.
     {"her sails", "sails"},
     // An archbishop's cross has two traverses: the patriarchal cross.

@@ -53,6 +53,8 @@ TEST(RewordBlazon, BringsRealWordingToPlainForms)
         {"a lymphad with her sails furled", "a lymphad with sails furled"},
         {"a knight armed cap-\xC3\xA0-pie mounted on a horse salient", "a knight armed  on horseback salient"},
         {"a serpent swallowing a child", "a serpent devouring a child"},
+        {"a knight brandishing a sword", "a knight holding a sword"},
+        {"a needle pointing to the pole star or", "a needle pointing  or"},
         {"a pelican in her piety", "a pelican in her piety"},
         {"an archiepiscopal cross", "an cross patriarchal"},
     };
