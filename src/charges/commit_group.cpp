@@ -10,6 +10,7 @@
 #include "charges/repeated_names.h"
 #include "raster/draw_partition.h"
 #include "raster/repeated_ordinaries.h"
+#include "raster/tinctures.h"
 #include "raster/tressure_shape.h"
 
 namespace {
@@ -113,6 +114,11 @@ void Arrange(ChargeState& s)
         } else if (TressureOnBordure(s)) {
             DrawTressure(s, kTressureOnBordure);
         } else {
+            // "Proper" gives a picture its own colours; an ordinary painted as a shape has none,
+            // and the nearest tincture is Argent, the white wool of the pall that real blazons
+            // call proper.
+            if (s.groupTincture[std::size_t(g)] == kChargeBrown)
+                s.groupTincture[std::size_t(g)] = kArgent;
             // Image1 shows the shield once it is finished; a draw is not seen in between.
             DrawPartition(s, 0);
         }

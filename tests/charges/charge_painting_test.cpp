@@ -53,6 +53,15 @@ TEST_F(ChargePaintingTest, ATressureChargedOnABordureStaysOnIt)
     EXPECT_GT(onBordure, 0);
 }
 
+// An ordinary has no colours of its own for "proper": it is painted Argent; a roundel keeps the
+// tincture its word names.
+TEST_F(ChargePaintingTest, AnOrdinaryProperIsArgent)
+{
+    ExpectProbes("Azure a fess proper", {{206, 234, kArgent}, {206, 100, kAzure}});
+    ExpectProbes("Gules a chevron engrailed proper", {{206, 200, kArgent}, {206, 100, kGules}, {206, 300, kGules}});
+    ExpectProbes("Azure a bezant proper", {{206, 234, kOr}});
+}
+
 TEST_F(ChargePaintingTest, RepeatedOrdinariesAndCotises)
 {
     // Bars between a fess are one pair of its cotises, in the bars' tincture: rows hh -+ (a + 20)
