@@ -37,8 +37,7 @@ void RemoveDatabase(const std::string& path)
 }
 
 // Writes `records` into a new table file at a temporary name and moves it to `target`.
-TableStatus WriteTable(const SourceRecords& records, const TableSchema& schema,
-                       const std::string& target, bool selfContained)
+TableStatus WriteTable(const SourceRecords& records, const TableSchema& schema, const std::string& target)
 {
     const std::string building = target + ".building";
     RemoveDatabase(building);
@@ -49,8 +48,6 @@ TableStatus WriteTable(const SourceRecords& records, const TableSchema& schema,
         TableResult<Table> table = Table::Open(building, schema);
         written = table.ok() ? table.value().AddRecords(records) : TableStatus{table.error()};
     }
-    if (written.ok() && selfContained)
-        written = UseRollbackJournal(building);
     if (!written.ok()) {
         RemoveDatabase(building);
         return written;
@@ -83,7 +80,7 @@ TableStatus BuildWordTable(const std::vector<std::string>& sources, const std::s
             return records.error();
         std::move(records.value().begin(), records.value().end(), std::back_inserter(all));
     }
-    return WriteTable(all, kWordTable, target, true);
+    return WriteTable(all, kWordTable, target);
 }
 
 TableStatus BuildWordTable(const std::string& source, const std::string& target)
@@ -103,7 +100,7 @@ TableResult<SurnameTableBuild> BuildSurnameTableIfMissing(const std::string& sou
     TableResult<SourceRecords> records = ParseArmorialSource(text.value(), source);
     if (!records.ok())
         return records.error();
-    if (TableStatus written = WriteTable(records.value(), kSurnameTable, target, false); !written.ok())
+    if (TableStatus written = WriteTable(records.value(), kSurnameTable, target); !written.ok())
         return written.error();
     return SurnameTableBuild::Created;
 }

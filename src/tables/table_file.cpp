@@ -249,14 +249,4 @@ TableStatus CreateTableFile(const std::string& path, const TableSchema& schema)
     return {};
 }
 
-TableStatus UseRollbackJournal(const std::string& path)
-{
-    sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    DatabaseHandle db(raw);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_exec(raw, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        return EngineError(raw, rc, path, EngineAction::Writing);
-    return {};
-}
+

@@ -38,6 +38,3 @@ std::string QuotedName(std::string_view name);
 // The hidden column that keeps records with equal index fields in the order they were added.
 inline constexpr std::string_view kSequenceColumn = "Seq";
 
-// Switches a finished table file from WAL to a rollback journal, so that the file stands
-// alone and can be read from a read-only folder without journal companions.
-TableStatus UseRollbackJournal(const std::string& path);
