@@ -83,7 +83,7 @@ std::string RewordQuartered(std::string_view text)
     std::string_view rest = Trim(text, " ");
     if (rest.size() >= 9 && SameText(rest.substr(0, 9), "quarterly"))
         rest = rest.substr(9);
-    rest = Trim(rest, " ,:");
+    rest = Trim(rest, " ,:;");
 
     std::vector<Quartering> quarterings;
     for (std::size_t start = 0; start <= rest.size();) {
