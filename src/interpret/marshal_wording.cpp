@@ -81,8 +81,12 @@ std::optional<Quartering> ReadQuartering(std::string_view segment)
 std::string RewordQuartered(std::string_view text)
 {
     std::string_view rest = Trim(text, " ");
-    if (rest.size() >= 9 && SameText(rest.substr(0, 9), "quarterly"))
-        rest = rest.substr(9);
+    // "Quarterly", or as the old armorials shorten it.
+    for (std::string_view word : {"quarterly", "qtly.", "qly.", "qrly."})
+        if (rest.size() >= word.size() && SameText(rest.substr(0, word.size()), word)) {
+            rest = rest.substr(word.size());
+            break;
+        }
     rest = Trim(rest, " ,:;");
 
     std::vector<Quartering> quarterings;

@@ -7,8 +7,8 @@
 //   "X impaling Y"                                 -> "X impaling: Y"
 //
 // Quarters are named by ordinals (1st, first), digits or Roman numerals, joined by "and", "&"
-// or commas, at the start of the text (after "Quarterly") or after a semicolon; a semicolon
-// not followed by quarter numbers stays inside its quarter. The numbers must name each of the
+// or commas, at the start of the text (after "Quarterly" or "Qtly.") or after a semicolon; a
+// semicolon not followed by quarter numbers stays inside its quarter. The numbers must name each of the
 // four quarters once. Any other text, the marshalling's own form among them, comes back as it is.
 #pragma once
 

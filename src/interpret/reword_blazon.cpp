@@ -49,7 +49,9 @@ constexpr auto kAbbreviations = std::to_array<Abbreviation>({
     {"purp", "purpure"},  {"pur", "purpure"}, {"erm", "ermine"},      {"ppr", "proper"},
     {"betw", "between"},  {"bet", "between"}, {"chev", "chevron"},    {"chevs", "chevrons"},
     {"engr", "engrailed"}, {"qtly", "quarterly"}, {"counterch", "counterchanged"},
-    {"fitch", "fitchee"},
+    {"fitch", "fitchee"},  {"erms", "ermines"},    {"ramp", "rampant"},    {"pass", "passant"},
+    {"guard", "guardant"}, {"cresc", "crescent"}, {"embat", "embattled"}, {"indent", "indented"},
+    {"dex", "dexter"},     {"sin", "sinister"},   {"qly", "quarterly"},   {"qrly", "quarterly"},
 });
 
 // Compounds the dictionary or the normalisation knows as one word, written without their

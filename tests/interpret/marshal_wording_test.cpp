@@ -18,6 +18,7 @@ TEST(RewordMarshalling, WritesOrdinalRomanAndColonlessFormsAsTheMarshallingReads
         {"Quarterly, first and fourth, azure; second and third, or", "Quarterly 1&4: azure 2&3: or"},
         {"Quarterly, 1st & 4th, azure; 2nd & 3rd, or", "Quarterly 1&4: azure 2&3: or"},
         {"Quarterly; 1 and 4: azure; 2 and 3: or", "Quarterly 1&4: azure 2&3: or"},
+        {"Qtly. 1st and 4th, az.; 2nd and 3rd, or", "Quarterly 1&4: az. 2&3: or"},
         // the United Kingdom: quarters 2 and 3 differ
         {"Quarterly, 1st and 4th, Gules; 2nd, Or; 3rd, Azure.", "Quarterly 1&4: Gules 2: Or 3: Azure."},
         // quarters 1 and 4 differ, 2 and 3 alike: the marshalling needs all four named

@@ -22,6 +22,7 @@ TEST(RewordBlazon, BringsRealWordingToPlainForms)
         {"Arg. a chev. engr. betw. three mullets sa.", "argent a chevron engrailed between three mullets sable"},
         {"Ar. a fess vt. bet. two crows ppr.", "argent a fess vert between two crows proper"},
         {"Gu. a lion purp., a bordure erm.", "gules a lion purpure, a bordure ermine"},
+        {"Erms. a lion ramp. guard. in dex. chief a cresc.", "ermines a lion rampant guardant in dexter chief a crescent"},
         {"Sable a lion sa", "Sable a lion sa"},
         {"Argent, a mesa. gusa.", "Argent, a mesa. gusa."},
         // compounds: the dictionary's joined forms keep their hyphens, others become spaces
