@@ -189,6 +189,7 @@ void TVdlMainForm::FormCreate()
             Report(table1_->MoveBy(start));
         SetNameBoxText(table1_->Text("surname"));
         SetMemoText(table1_->Text("blazon"));
+        UpdateStatusLine();  // where the user starts in the table, before anything is drawn
     }
     s.showOnDataChange = true;
     Timer2->start();

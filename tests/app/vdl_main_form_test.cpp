@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -42,6 +43,7 @@ TEST_F(MainForm, StartsOnARecordOfTheTableWithoutDrawing)
     EXPECT_EQ(form->draws, 0);
     EXPECT_TRUE(form->State().stage.image1.isEmpty());
     EXPECT_EQ(form->windowTitle().toStdString(), "VORDALE! 95");
+    EXPECT_EQ(form->StatusLine->text().toStdString().find("Record "), 0u) << form->StatusLine->text().toStdString();
     EXPECT_TRUE(messages.empty());
 }
 
