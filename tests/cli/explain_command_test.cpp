@@ -79,6 +79,7 @@ TEST_F(Explain, ReadsRealWordingAsItsPlainForm)
         {"'Quarterly: I and IV Az.; II and III Or'", {"marshalled: Quarterly 1&4: Az. 2&3: Or", "0\tazure\t1\t3\t0"}},
         {"'Gu. a bend arg. impaling Or'", {"marshalled: Gu. a bend arg. impaling: Or", "part 2: Or"}},
         {"'Barruly argent and azure'", {"normalised: barry of ten argent and azure"}},
+        {"'Sanguine, a bend white'", {"0\tSanguine\t1\t2\t0", "3\twhite\t1\t1\t0"}},
         {"'Argent an eagle double headed displayed gules'", {"3\ttwoheaded\t11\t0\t0", "picture\t0\teagletwo.1"}},
         {"'Gu. three sparrowhawks ar.'", {"picture\t0\tfalcon.vdl"}},
         // a word that only describes leaves the ordinary an ordinary, not a picture charge
