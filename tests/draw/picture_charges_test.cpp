@@ -137,10 +137,9 @@ TEST_F(PictureCharges, AnUnknownChargeWordPaintsThePlaceholder)
 // exactly the file of that line.
 TEST_F(PictureCharges, EveryManifestPhrasePaintsItsOwnFile)
 {
-    // Files whose phrases the words do not lead to yet: "antique" and "closed" are read as
-    // nothing. Listed so that every other phrase stays checked; a phrase that comes to paint its
-    // file must leave the list.
-    const std::set<std::string> notYetReached = {"antiquec.vdl", "closedbo.vdl"};
+    // Files whose phrases the words do not lead to yet (none today). Listed so that every other
+    // phrase stays checked; a phrase that comes to paint its file must leave the list.
+    const std::set<std::string> notYetReached = {};
     int phrases = 0;
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VORDALE_SOURCE_DIR) / "data/charges")) {
         const std::string name = entry.path().filename().string();
