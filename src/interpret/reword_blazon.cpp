@@ -108,6 +108,23 @@ constexpr auto kVariants = std::to_array<Variant>({
     // The normalisation would make a martlet of "swallowing" and a roundel of "brandishing".
     {"swallowing", "devouring"},
     {"brandishing", "holding"},
+    {"pommetee", "pommettee"},
+    {"sabre", "sword"},
+    // A roundel of a tincture has a name of its own, which the dictionary knows.
+    {"roundels or", "bezants"},
+    {"roundel or", "bezant"},
+    {"roundels argent", "plates"},
+    {"roundel argent", "plate"},
+    {"roundels gules", "torteaux"},
+    {"roundel gules", "torteau"},
+    {"roundels azure", "hurts"},
+    {"roundel azure", "hurt"},
+    {"roundels sable", "pellets"},
+    {"roundel sable", "pellet"},
+    {"roundels vert", "pommes"},
+    {"roundel vert", "pomme"},
+    {"roundels purpure", "golpes"},
+    {"roundel purpure", "golpe"},
     // The star a compass needle points to would join the needle's name.
     {"to the pole star", ""},
     // "her" would be read as the heron that names the pelican in her piety.
