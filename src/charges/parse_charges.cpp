@@ -608,14 +608,27 @@ private:
                 ++s.wordPos;
             }
         }
-        // T5: chequy and vaire take the two tinctures after them.
-        if ((Tincture() == kChequy || Tincture() == kVaire) && IsTincture(0)) {
+        // T5: chequy, vaire and the cut patterns take the two tinctures after them. A cut
+        // pattern of one tincture ("a bend lozengy or") shows the field between its pieces.
+        if (TakesTwoTinctures(Tincture()) && IsTincture(0)) {
             s.fieldTinctures[0] = Sub1(0);
-            s.wordPos += 2;
-            if (IsTincture(0)) {
-                s.fieldTinctures[1] = Sub1(0);
+            if (IsCutPatternCode(Tincture()) && !Is(1, "and")) {
+                s.fieldTinctures[1] = s.namedTinctures[0];
                 ++s.wordPos;
+            } else {
+                s.wordPos += 2;
+                if (IsTincture(0)) {
+                    s.fieldTinctures[1] = Sub1(0);
+                    ++s.wordPos;
+                }
             }
+        }
+        // An ordinary fretty: "a cross gules fretty or" paints the fret on the ordinary alone.
+        if (Is(0, "fretty") && IsTincture(1)) {
+            s.fieldTinctures[0] = Tincture();
+            s.fieldTinctures[1] = Sub1(1);
+            Tincture() = kFretty;
+            s.wordPos += 2;
         }
         // T6: a strewn tincture.
         if (IsTincture(0) && Sub1(0) >= kGuttee && Sub1(0) <= kCrusilly) {

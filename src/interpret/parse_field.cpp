@@ -143,15 +143,20 @@ int ParsePlainField(InterpretState& s)
     if (TypeOf(s, 0) != kTinctureWord)
         return Fail(s, "Color or partition required.");
 
-    const int tincture = GroupTincture(s);
-    if (tincture == kChequy || tincture == kVaire) {
-        s.wordPos = 1;
-        if (TypeOf(s, 1) == kTinctureWord) {
-            s.fieldTinctures[0] = Sub1Of(s, 1);
-            s.wordPos = 3;
-            if (TypeOf(s, 3) == kTinctureWord) {
-                s.fieldTinctures[1] = Sub1Of(s, 3);
-                s.wordPos = 4;
+    int tincture = GroupTincture(s);
+    if (TakesTwoTinctures(tincture)) {
+        int at = 1;
+        if (tincture == kLozengy && IsWord(s, 1, "bendwise")) {
+            tincture = GroupTincture(s) = kLozengyBendwise;
+            at = 2;
+        }
+        s.wordPos = at;
+        if (TypeOf(s, at) == kTinctureWord) {
+            s.fieldTinctures[0] = Sub1Of(s, at);
+            s.wordPos = at + 2;
+            if (TypeOf(s, at + 2) == kTinctureWord) {
+                s.fieldTinctures[1] = Sub1Of(s, at + 2);
+                s.wordPos = at + 3;
             }
         }
         FillField(s, 1, s.baseLine - 5);

@@ -61,7 +61,7 @@ constexpr auto kJoinedCompounds = std::to_array<std::string_view>({
     "fleursdelys",   "chessrook",       "horseshoe",     "spearhead",      "wheatsheaf",
     "wheatsheave",   "hourglass",       "twoheaded",     "doubleheaded",   "pinecone",
     "huntinghorn",   "buglehorn",       "counterchanged", "countercharged", "counterembattled",
-    "fetterlock",    "catamount",
+    "fetterlock",    "catamount",       "countercompony", "countercomponee",
 });
 
 // Whole-word forms and the dictionary's words for them, applied in order after the hyphens.

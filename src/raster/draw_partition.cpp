@@ -31,6 +31,7 @@ void DrawPartition(RasterState& s, int fillMode)
     case kPartitionBarry: DrawBarry(s); break;
     case kPartitionPaly: DrawPaly(s); break;
     case kPartitionBendy: DrawBendy(s); break;
+    case kPartitionChevronny: DrawChevronny(s); break;
     case kPartitionFlaunches: DrawFlaunches(s); break;
     case kPartitionChevronels:
         s.fieldDivision = kPartitionChevronels;

@@ -18,6 +18,7 @@ enum PartitionCode : int {
     kPartitionBarry = 8,
     kPartitionPaly = 9,
     kPartitionBendy = 10,
+    kPartitionChevronny = 11,
     kPartitionFlaunches = 12,
     kPartitionChevronels = 14,
     kPartitionChief = 16,

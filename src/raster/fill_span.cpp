@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "raster/cut_patterns.h"
 #include "raster/display_origin.h"
 #include "raster/host.h"
 #include "raster/paint_span.h"
@@ -46,6 +47,26 @@ static void FillChequy(RasterState& s, int x1, int y, int x2, Point o)
         else
             s.host->ShowMessage("Out of bounds 2");
         PaintSpan(s, x + o.x, y + o.y, x + o.x + 1, f);
+    }
+}
+
+// Each pixel in the field tincture its piece of the cut pattern gives, recorded in its cell. A
+// fur or pattern piece is painted as its own tincture would be.
+static void FillCutPattern(RasterState& s, int x1, int y, int x2, Point o, int code)
+{
+    int& current = s.groupTincture[std::size_t(s.groupIndex)];
+    for (int x = x1; x < x2; ++x) {
+        const int f = CutPatternTincture(s, code, x, y);
+        const std::int64_t n = CellOf(s, x, y);
+        if (IsCell(s, n))
+            s.colorbuf[std::size_t(n)] = std::int8_t(f);
+        if (IsPlainFillCode(f)) {
+            PaintSpan(s, x + o.x, y + o.y, x + o.x + 1, f == kChargeBrown ? kColourIndexBrown : f);
+        } else {
+            current = f;
+            PaintPatternSpan(s, x, y, x + 1, f);
+            current = code;
+        }
     }
 }
 
@@ -95,6 +116,8 @@ void FillSpan(RasterState& s, int x1, int y, int x2)
         PaintSpan(s, x1 + o.x, y + o.y, x2 + o.x + 1, t == kChargeBrown ? kColourIndexBrown : t);
     else if (t == kChequy)
         FillChequy(s, x1, y, x2, o);
+    else if (IsCutPatternCode(t))
+        FillCutPattern(s, x1, y, x2, o, t);
     else
         PaintPatternSpan(s, x1, y, x2, t);
 }

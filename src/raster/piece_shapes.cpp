@@ -1,6 +1,10 @@
 #include "raster/piece_shapes.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "raster/cross_shapes.h"
+#include "raster/fill_span.h"
 #include "raster/line_styles.h"
 #include "raster/polar_point.h"
 #include "raster/raster_state.h"
@@ -148,5 +152,33 @@ void DrawBendy(RasterState& s)
         Stroke(s, 0, tH, W - tW, H, width);
         Stroke(s, 0, H - tH, tW, H, width);
         FillPolygon(s, {{0, H - tH, 0, H}, {0, H - tH, tW, H}});
+    }
+}
+
+void DrawChevronny(RasterState& s)
+{
+    const int n = s.pieceCount;
+    if (n <= 0)
+        return;
+    const double depth = double(s.baseLine) / n;
+    // The arms fall at 40 degrees, as the chevron's do.
+    constexpr double kFall = 0.84;
+    auto piece = [&](int x, int y) {
+        const double v = y - kFall * std::abs(x - s.halfWidth);
+        return int(std::floor(v / depth));
+    };
+    const int W = s.shieldWidth;
+    for (int y = 2; y < s.baseLine; ++y) {
+        int start = 0;
+        int current = piece(0, y);
+        for (int x = 1; x <= W + 1; ++x) {
+            const int p = x <= W ? piece(x, y) : current + 1;
+            if (p == current)
+                continue;
+            SetTincture(s, FieldTincture(s, current % 2 != 0 ? 1 : 0));
+            FillSpan(s, start, y, x);
+            start = x;
+            current = p;
+        }
     }
 }

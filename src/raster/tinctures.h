@@ -28,6 +28,19 @@ inline constexpr int kBezantee = 17;
 inline constexpr int kCrusilly = 18;
 inline constexpr int kChargeBrown = 20;  // unnamed, given to charges in their own colours
 inline constexpr int kChargeWhite = 21;  // unnamed, given to charges
+// Cut into pieces of the two field tinctures by place (see cut_patterns.h): along the ordinary
+// being painted, or over the whole shield.
+inline constexpr int kCompony = 22;
+inline constexpr int kCounterCompony = 23;
+inline constexpr int kLozengy = 24;
+inline constexpr int kFusily = 25;
+inline constexpr int kLozengyBendwise = 26;
+inline constexpr int kFretty = 27;  // an ordinary fretty: "a cross gules fretty or"
+
+constexpr bool IsCutPatternCode(int code) { return code >= kCompony && code <= kFretty; }
+// Codes that take the two tinctures named after them: "chequy or and azure", "compony argent
+// and gules".
+constexpr bool TakesTwoTinctures(int code) { return code == kChequy || code == kVaire || IsCutPatternCode(code); }
 
 // The tincture name table: the names of codes 0 to 18 in code order.
 inline constexpr std::array<std::string_view, 19> kTinctureNames = {
@@ -66,5 +79,6 @@ constexpr bool IsPlainFillCode(int code) { return (code >= kOr && code <= kPurpu
 // pixel follows from its place alone.
 constexpr bool IsTiledPatternCode(int code)
 {
-    return !IsPlainFillCode(code) && code != kCounterchanged && code != kChequy && code != kChargeWhite;
+    return !IsPlainFillCode(code) && code != kCounterchanged && code != kChequy && code != kChargeWhite &&
+           !IsCutPatternCode(code);
 }

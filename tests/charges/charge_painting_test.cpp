@@ -62,6 +62,31 @@ TEST_F(ChargePaintingTest, AnOrdinaryProperIsArgent)
     ExpectProbes("Azure a bezant proper", {{206, 234, kOr}});
 }
 
+// An ordinary cut into pieces takes the tinctures after its pattern word, and each cell records
+// the tincture painted there; a pattern of one tincture shows the field between its pieces.
+TEST_F(ChargePaintingTest, OrdinariesCutIntoPiecesOfTwoTinctures)
+{
+    const int piece = 412 / 7;
+    ExpectProbes("Gules a fess compony argent and azure",
+                 {{piece / 2, 234, kArgent}, {piece + piece / 2, 234, kAzure}, {412 - piece / 2, 234, kArgent},
+                  {206, 170, kGules}});
+    ExpectProbes("Azure a bend lozengy or", {{206, 234, kOr}, {100, 114, kOr}, {300, 100, kAzure}});
+    EXPECT_EQ(s.fieldTinctures[1], kAzure);
+    // The fret lies on the cross alone: both tinctures on the cross, the field untouched.
+    Draw("Argent a cross gules fretty or");
+    int on[2] = {0, 0};
+    for (int y = 2; y < 460; ++y)
+        for (int x = 0; x < 410; ++x) {
+            const bool onCross = std::abs(x - 206) <= 45 || std::abs(y - 234) <= 45;
+            if (!onCross && Cell(x, y) != kUnpainted)
+                ASSERT_EQ(Cell(x, y), kArgent) << x << "," << y;
+            else if (std::abs(x - 206) < 40 && std::abs(y - 234) < 40)
+                ++on[Cell(x, y) == kOr ? 1 : 0];
+        }
+    EXPECT_GT(on[0], 500);
+    EXPECT_GT(on[1], 500);
+}
+
 TEST_F(ChargePaintingTest, RepeatedOrdinariesAndCotises)
 {
     // Bars between a fess are one pair of its cotises, in the bars' tincture: rows hh -+ (a + 20)

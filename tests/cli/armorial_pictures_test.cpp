@@ -62,15 +62,12 @@ std::vector<std::string> PictureFiles(const std::string& explanation)
 const std::set<std::string> kKnownPlaceholders = {
     "Abernethy",
     "Anhalt",
-    "Bermingham",
     "Bourbon",
-    "Burgundy",
     "Carmichael",
     "Corpus Christi College",
     "Denmark",
     "Despenser",
     "Elliot",
-    "Evreux",
     "Fitzhugh",
     "Hamilton",
     "Leslie",
@@ -89,7 +86,6 @@ const std::set<std::string> kKnownPlaceholders = {
     "Spencer",
     "Throckmorton",
     "Vere",
-    "Wallace",
 };
 
 } // namespace

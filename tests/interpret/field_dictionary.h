@@ -22,5 +22,7 @@ inline MemoryWordDictionary FieldDictionary()
         {"four", {5, 4, 0}},       {"six", {5, 6, 0}},       {"ten", {5, 10, 0}},
         {"lion", {4, 1, 0}},       {"mullet", {4, 2, 0}},    {"rose", {4, 3, 0}},
         {"rampant", {9, 4, 0}},    {"a", {7, 0, 0}},
+        {"lozengy", {1, 24, 0}},   {"fusily", {1, 25, 0}},   {"chevronny", {2, 11, 0}},
+        {"bendwise", {0, 0, 0}},
     });
 }

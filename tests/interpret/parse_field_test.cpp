@@ -63,6 +63,9 @@ TEST_F(ParseFieldTest, ReadsEachFormOfField)
         {"chequy or and azure", 0, 4, -1, kKept, -1, kKept, {0, 3, 0}, ""},
         {"vaire argent and gules a chief or", 0, 4, -1, kKept, -1, kKept, {1, 2, 0}, ""},
         {"chequy", 0, 1, -1, kKept, -1, kKept, {0, 0, 0}, ""},
+        {"lozengy argent and gules", 0, 4, -1, kKept, -1, kKept, {1, 2, 0}, ""},
+        {"fusily argent and gules a chief or", 0, 4, -1, kKept, -1, kKept, {1, 2, 0}, ""},
+        {"lozengy bendwise argent and azure a chief or", 0, 5, -1, kKept, -1, kKept, {1, 3, 0}, ""},
         // Divided into pieces.
         {"paly of six argent and azure", 0, 6, 9, 9, -1, 6, {1, 3, 0}, ""},
         {"paly argent and azure", 0, 4, 9, 9, -1, 8, {1, 3, 0}, ""},
@@ -73,6 +76,7 @@ TEST_F(ParseFieldTest, ReadsEachFormOfField)
         {"gyronny or and gules", 0, 4, 7, 7, -1, 8, {0, 2, 0}, ""},
         {"paly of six indented argent and azure", 0, 7, 9, 9, 4, 6, {1, 3, 0}, ""},
         {"bendy indented or and azure", 0, 5, 10, 10, 4, 8, {0, 3, 0}, ""},
+        {"chevronny of ten or and gules", 0, 6, 11, 11, -1, 10, {0, 2, 0}, ""},
         // Per a partition.
         {"per bend sinister argent and gules", 0, 6, 2, 1, -1, kKept, {1, 2, 0}, ""},
         {"Per pale or and azure", 0, 5, 3, 3, -1, kKept, {0, 3, 0}, ""},
