@@ -125,6 +125,9 @@ constexpr auto kVariants = std::to_array<Variant>({
     {"roundel vert", "pomme"},
     {"roundels purpure", "golpes"},
     {"roundel purpure", "golpe"},
+    // The liver bird's branch of laver is in its picture: "laver" is the posture that selects it.
+    {"holding in its beak a branch of laver", "laver"},
+    {"in the beak a branch of seaweed called laver", "laver"},
     // The star a compass needle points to would join the needle's name.
     {"to the pole star", ""},
     // "her" would be read as the heron that names the pelican in her piety.
