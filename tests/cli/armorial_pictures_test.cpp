@@ -56,7 +56,7 @@ std::vector<std::string> PictureFiles(const std::string& explanation)
     return files;
 }
 
-// Arms that still fall back: words the dictionary lacks (serpent, tressure, crancelin, ...) or
+// Arms that still fall back: words the dictionary lacks (crancelin, ribbon, baton, ...) or
 // wording the phrase parser runs together ("semy of hearts ... lions", "in the first quarter a
 // mullet"). Reported; a name leaves this list when its arms paint whole.
 const std::set<std::string> kKnownPlaceholders = {
