@@ -2,21 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/read_file.h"
+#include "support/run_folder.h"
 
 namespace {
-
-std::filesystem::path RunFolder()
-{
-    const char* run = std::getenv("VORDALE_RUN_DIR");
-    return run ? run : "run";
-}
 
 TEST(CoverageEntries, TakesTheBlazonColumnOfTheCorpusAndOfTheArmorial)
 {
