@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "base/ascii_case.h"
 
@@ -256,11 +257,26 @@ void ReplaceVariants(std::string& text)
     }
 }
 
+// Text in parentheses or square brackets is a note on the arms ("(for France)"), not part of
+// their description. An opening mark without its closing one is left alone.
+void DropAsides(std::string& text)
+{
+    for (const auto& [open, close] : {std::pair{'(', ')'}, std::pair{'[', ']'}}) {
+        for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at)) {
+            const std::size_t end = text.find(close, at);
+            if (end == std::string::npos)
+                break;
+            text.replace(at, end + 1 - at, " ");
+        }
+    }
+}
+
 } // namespace
 
 std::string RewordBlazon(std::string_view text)
 {
     std::string reworded = FoldLetters(text);
+    DropAsides(reworded);
     ExpandAbbreviations(reworded);
     SplitCompounds(reworded);
     ReplaceVariants(reworded);

@@ -3,7 +3,8 @@
 // the normalisation's own rules and changes only spelling, never the grammar:
 //
 // 1. Letters: accented letters become plain ones ("chequée" -> "chequee"), curly quotes and
-//    apostrophes straight ones, a non-breaking space a space, a dash a hyphen or a space.
+//    apostrophes straight ones, a non-breaking space a space, a dash a hyphen or a space; an
+//    aside in parentheses or brackets ("(for France)") is left out.
 // 2. Abbreviations of the old armorials, a word ended by a full stop ("arg.", "az.", "ppr.",
 //    "betw."), become their full words.
 // 3. Hyphens: a compound the dictionary knows as one word ("cross-crosslet", "fleur-de-lis")

@@ -55,6 +55,9 @@ TEST(RewordBlazon, BringsRealWordingToPlainForms)
         {"a knight armed cap-\xC3\xA0-pie mounted on a horse salient", "a knight armed  on horseback salient"},
         {"a serpent swallowing a child", "a serpent devouring a child"},
         {"a knight brandishing a sword", "a knight holding a sword"},
+        // asides in parentheses or brackets are left out; an unclosed one stays
+        {"Azure three fleurs-de-lis or (for France) [Bourbon]", "Azure three fleurs-de-lis or    "},
+        {"Azure a bend (or", "Azure a bend (or"},
         {"a cormorant sable holding in its beak a branch of laver vert", "a cormorant sable laver vert"},
         {"five roundels gu. in orle, a roundel az.", "five torteaux in orle, a hurt"},
         {"three roundels, two gules and one or", "three roundels, two gules and one or"},
