@@ -7,6 +7,7 @@
 #include "charges/arrangements.h"
 #include "charges/charge_copy.h"
 #include "charges/charge_state.h"
+#include "charges/free_rows.h"
 #include "charges/repeated_names.h"
 #include "raster/draw_partition.h"
 #include "raster/repeated_ordinaries.h"
@@ -84,7 +85,10 @@ void ArrangeFree(ChargeState& s)
             PaintLayout(s, kFour, s.lastDrawn == kPartitionCross ? 0.8f : 0);
         }
         break;
-    default: break;  // other counts have no free arrangement
+    default:
+        // Five to twelve stand in the rows heralds take for granted; more have no arrangement.
+        PaintRows(s, FreeRowsFor(s.groupCount[std::size_t(s.groupIndex)]));
+        break;
     }
 }
 

@@ -52,7 +52,11 @@ TEST_F(ChargeFixture, ReadsTheGroupsOfAPhraseAndPlacesTheirCopies)
         {"Azure a label of three points argent for difference",
          {"group\t0\tlabel\t-\t1\t1\t2\t0\t0\t0\t0\t0\t3"},
          {}},
-        {"Azure five mullets or", {"group\t0\tmullets\t-\t5\t0\t14\t0\t0\t0\t0\t0\t-1"}, {}},
+        // Five stand in saltire, as the row list 2 1 and 2 paints them.
+        {"Azure five mullets or",
+         {"group\t0\tmullets\t-\t5\t0\t14\t0\t0\t0\t0\t0\t-1"},
+         {"copy\t0\t137\t117\t0.80", "copy\t0\t274\t117\t0.80", "copy\t0\t206\t234\t0.80", "copy\t0\t137\t351\t0.80",
+          "copy\t0\t274\t351\t0.80"}},
         {"Azure a mullet pierced or", {"group\t0\tmullet\t9\t1\t0\t14\t0\t0\t0\t0\t0\t-1"}, {"copy\t0\t206\t234\t2.40"}},
         {"Azure an eagle head erased or", {"group\t0\teagle\thd1\t1\t0\t11\t0\t0\t0\t0\t0\t-1"}, {"copy\t0\t206\t234\t2.40"}},
         // A word the dictionary lacks makes the group a picture charge.
@@ -92,8 +96,7 @@ TEST_F(ChargeFixture, PlacesChargesOnInAndAroundOrdinaries)
         {"Azure a fess or two mullets gules", {}, {"copy\t1\t206\t156\t1.00", "copy\t1\t206\t312\t1.00"}},
         {"Azure on a pale or three mullets gules", {},
          {"copy\t1\t206\t88\t0.80", "copy\t1\t206\t235\t0.80", "copy\t1\t206\t382\t0.80"}},
-        // Five free charges have no place; a later free group neither.
-        {"Azure five mullets or", {}, {}},
+        // A later free group has no place.
         {"Azure a fess or a chief gules three mullets argent", {}, {}},
     };
     for (const ReadCase& c : cases)
