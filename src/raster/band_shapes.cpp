@@ -128,3 +128,14 @@ void DrawBendlets(RasterState& s)
         Stroke(s, 0, fH + 6, W - fW - 6, H - 3, C / 2);
     }
 }
+
+void DrawRibbon(RasterState& s)
+{
+    Stroke(s, 0, 0, s.shieldWidth, s.shieldHeight, s.chiefDepth / 3);
+}
+
+void DrawBaton(RasterState& s)
+{
+    const int W = s.shieldWidth, H = s.shieldHeight;
+    Stroke(s, W / 6, H / 6, W - W / 6, H - H / 6, s.chiefDepth / 3);
+}

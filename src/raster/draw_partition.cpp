@@ -47,6 +47,8 @@ void DrawPartition(RasterState& s, int fillMode)
     case kPartitionPile: DrawPile(s); break;
     case kPartitionOrle: DrawOrle(s); break;
     case kPartitionTressure: DrawTressure(s); break;
+    case kPartitionRibbon: DrawRibbon(s); break;
+    case kPartitionBaton: DrawBaton(s); break;
     case kPartitionPall: DrawPall(s); break;
     case kPartitionPallReversed: DrawPallReversed(s); break;
     default: break;

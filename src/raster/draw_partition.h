@@ -31,6 +31,8 @@ enum PartitionCode : int {
     kPartitionPile = 24,
     kPartitionOrle = 25,
     kPartitionTressure = 26,
+    kPartitionRibbon = 27,
+    kPartitionBaton = 28,
     kPartitionPall = 30,
     kPartitionPallReversed = 31,
 };

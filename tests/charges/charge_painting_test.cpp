@@ -62,6 +62,15 @@ TEST_F(ChargePaintingTest, AnOrdinaryProperIsArgent)
     ExpectProbes("Azure a bezant proper", {{206, 234, kOr}});
 }
 
+// The ribbon runs from corner to corner a third as wide as the bend; the baton is the same
+// couped, on the middle line of a bend it lies on.
+TEST_F(ChargePaintingTest, RibbonAndBatonAreNarrowBends)
+{
+    ExpectProbes("Gules a ribbon or", {{206, 234, kOr}, {12, 14, kOr}, {206, 210, kGules}, {230, 234, kGules}});
+    ExpectProbes("Gules a baton or", {{206, 234, kOr}, {12, 14, kGules}, {80, 91, kOr}});
+    ExpectProbes("Gules on a bend argent a baton or", {{206, 234, kOr}, {206, 190, kArgent}});
+}
+
 // An ordinary cut into pieces takes the tinctures after its pattern word, and each cell records
 // the tincture painted there; a pattern of one tincture shows the field between its pieces.
 TEST_F(ChargePaintingTest, OrdinariesCutIntoPiecesOfTwoTinctures)

@@ -60,16 +60,12 @@ std::vector<std::string> PictureFiles(const std::string& explanation)
 // wording the phrase parser runs together ("semy of hearts ... lions", "in the first quarter a
 // mullet"). Reported; a name leaves this list when its arms paint whole.
 const std::set<std::string> kKnownPlaceholders = {
-    "Abernethy",
     "Anhalt",
     "Bourbon",
     "Corpus Christi College",
     "Denmark",
     "Despenser",
-    "Elliot",
     "Fitzhugh",
-    "Leslie",
-    "Lindsay",
     "London",
     "Luneburg",
     "Navarre",

@@ -347,7 +347,7 @@ TEST_F(DrawPartitionTest, EveryShapeWithALineKeepsTheAreasOfItsPlainForm)
         {kPartitionBordure, true, true},    {kPartitionCanton, true, true},     {kPartitionBendlets, true, true},
         {kPartitionPile, false, false},     {kPartitionOrle, true, true},       {kPartitionPall, true, false},
         {kPartitionPallReversed, true, false}, {kPartitionTressure, false, false},
-        {kPartitionChevronny, false, false},
+        {kPartitionChevronny, false, false}, {kPartitionRibbon, true, false},  {kPartitionBaton, true, false},
     };
     const int tinctures[] = {kOr, kAzure, kGules};
     for (const ShapeCase& shape : shapes) {
@@ -404,7 +404,7 @@ TEST_F(DrawPartitionTest, NothingIsPaintedWithoutACurrentGroup)
 
 TEST_F(DrawPartitionTest, CodesWithoutAShapePaintNothing)
 {
-    for (int partition : {-1, 13, 15, 17, 27, 28, 29, 32, 99}) {
+    for (int partition : {-1, 13, 15, 17, 29, 32, 99}) {
         const Bitmap before = s.shieldBitmap;
         Ordinary(partition);
         Divide(partition);
