@@ -71,7 +71,6 @@ const std::set<std::string> kKnownPlaceholders = {
     "Navarre",
     "Norris",
     "O'Brien",
-    "Peel",
     "Plunkett",
     "Saxony",
     "Spencer",
