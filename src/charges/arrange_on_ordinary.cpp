@@ -200,6 +200,11 @@ void Arrange(ChargeState& s, const Group& group)
         }
         break;
     case kPartitionPale:
+        // One charge "in pale" is a free charge set upright, not one laid on a pale's width.
+        if (group.count == 1 && group.inOrdinary) {
+            ArrangeSingle(s);
+            return;
+        }
         if (group.count >= 3) {
             OnPale(s, group.count);
             return;

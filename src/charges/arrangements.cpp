@@ -68,6 +68,23 @@ bool HasBetweenRows(int code)
 
 } // namespace
 
+void ArrangeSingle(ChargeState& s)
+{
+    const int g = s.groupIndex;
+    const bool nextBetween = g + 1 < kMaxGroups && s.groups[std::size_t(g + 1)].groupBetween;
+    float scale = 2.4f;
+    if (nextBetween) {
+        scale = 1.0f;
+    } else {
+        if (s.inChief)
+            scale = 1.5f;
+        if (s.orleMode != 0)
+            scale = 2.0f;
+    }
+    PaintLayout(s, kSingle, scale);
+    s.inChief = 0;
+}
+
 void ArrangeByCount(ChargeState& s)
 {
     switch (CurrentCount(s)) {

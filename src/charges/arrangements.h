@@ -5,6 +5,9 @@
 
 struct ChargeState;
 
+// One free charge in the centre: large, smaller when the text says "in chief" or "an orle",
+// and of common size when the next group stands around it.
+void ArrangeSingle(ChargeState& s);
 // Free charges by their count (three, and what the other arrangements fall back on).
 void ArrangeByCount(ChargeState& s);
 // Around the ordinary whose code is in `partition`.

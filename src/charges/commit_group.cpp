@@ -40,25 +40,6 @@ void PaintOnPreviousCopies(ChargeState& s)
     }
 }
 
-// One free charge in the centre: large, smaller when the text says "in chief" or "an orle",
-// and of common size when the next group stands around it.
-void ArrangeSingle(ChargeState& s)
-{
-    const int g = s.groupIndex;
-    const bool nextBetween = g + 1 < kMaxGroups && s.groups[std::size_t(g + 1)].groupBetween;
-    float scale = 2.4f;
-    if (nextBetween) {
-        scale = 1.0f;
-    } else {
-        if (s.inChief)
-            scale = 1.5f;
-        if (s.orleMode != 0)
-            scale = 2.0f;
-    }
-    PaintLayout(s, kSingle, scale);
-    s.inChief = 0;
-}
-
 void ArrangePair(ChargeState& s)
 {
     Layout layout = kPair;

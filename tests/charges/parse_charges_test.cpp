@@ -94,6 +94,11 @@ TEST_F(ChargeFixture, PlacesChargesOnInAndAroundOrdinaries)
           "copy\t1\t207\t367\t0.70", "copy\t1\t336\t367\t0.70"}},
         // Two copies after a fess stand one above the other.
         {"Azure a fess or two mullets gules", {}, {"copy\t1\t206\t156\t1.00", "copy\t1\t206\t312\t1.00"}},
+        // One charge in pale is as large as one free charge; on a pale it keeps to the pale's width.
+        {"Azure a mullet in pale or", {}, {"copy\t0\t206\t234\t2.40"}},
+        {"Azure a mullet in pale or between two escallops argent", {},
+         {"copy\t0\t206\t234\t1.00", "copy\t1\t82\t234\t1.00", "copy\t1\t330\t234\t1.00"}},
+        {"Azure on a pale or a mullet gules", {}, {"copy\t1\t206\t234\t1.00"}},
         {"Azure on a pale or three mullets gules", {},
          {"copy\t1\t206\t88\t0.80", "copy\t1\t206\t235\t0.80", "copy\t1\t206\t382\t0.80"}},
         // A later free group has no place.
