@@ -24,6 +24,7 @@ constexpr auto kQuarterNames = std::to_array<QuarterName>({
 struct Quartering {
     std::vector<int> quarters;
     std::string text;
+    bool digits = false;  // a quarter is named by a bare digit ("1 and 4", not "1st")
 };
 
 bool IsWordLetter(char c)
@@ -70,12 +71,27 @@ std::optional<Quartering> ReadQuartering(std::string_view segment)
                          && segment[end] != '&'))
             break;
         q.quarters.push_back(*quarter);
+        q.digits = q.digits || std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
         at = end;
     }
     if (q.quarters.empty())
         return std::nullopt;
     q.text = std::string(Trim(segment.substr(at), " ,:;"));
     return q;
+}
+
+// Some blazons part the quarterings by commas alone ("Quarterly, 1st and 4th, X, 2nd and 3rd,
+// Y"): a comma followed by quarter numbers in ordinals or Roman numerals, and a blazon, is taken
+// for a semicolon. Digits after a comma are left alone: they count rows ("3, 2 and 1").
+std::string CommasBeforeQuarterings(std::string_view rest)
+{
+    std::string marked(rest);
+    for (std::size_t at = marked.find(','); at != std::string::npos; at = marked.find(',', at + 1)) {
+        const auto q = ReadQuartering(std::string_view(marked).substr(at + 1));
+        if (q && !q->digits && !q->text.empty())
+            marked[at] = ';';
+    }
+    return marked;
 }
 
 std::string RewordQuartered(std::string_view text)
@@ -87,7 +103,8 @@ std::string RewordQuartered(std::string_view text)
             rest = rest.substr(word.size());
             break;
         }
-    rest = Trim(rest, " ,:;");
+    const std::string marked = CommasBeforeQuarterings(Trim(rest, " ,:;"));
+    rest = marked;
 
     std::vector<Quartering> quarterings;
     for (std::size_t start = 0; start <= rest.size();) {

@@ -19,6 +19,12 @@ TEST(RewordMarshalling, WritesOrdinalRomanAndColonlessFormsAsTheMarshallingReads
         {"Quarterly, 1st & 4th, azure; 2nd & 3rd, or", "Quarterly 1&4: azure 2&3: or"},
         {"Quarterly; 1 and 4: azure; 2 and 3: or", "Quarterly 1&4: azure 2&3: or"},
         {"Qtly. 1st and 4th, az.; 2nd and 3rd, or", "Quarterly 1&4: az. 2&3: or"},
+        // quarterings parted by commas alone, when they are named by ordinals or Roman numerals
+        {"Quarterly, 1st and 4th, Or, a lion gules, 2nd and 3rd, Azure, a bend or",
+         "Quarterly 1&4: Or, a lion gules 2&3: Azure, a bend or"},
+        {"Quarterly, I and IV, Or, II and III, Gules", "Quarterly 1&4: Or 2&3: Gules"},
+        {"Quarterly, 1 and 4, Or, six mullets, 3, 2 and 1, gules; 2 and 3, Azure",
+         "Quarterly 1&4: Or, six mullets, 3, 2 and 1, gules 2&3: Azure"},
         // the United Kingdom: quarters 2 and 3 differ
         {"Quarterly, 1st and 4th, Gules; 2nd, Or; 3rd, Azure.", "Quarterly 1&4: Gules 2: Or 3: Azure."},
         // quarters 1 and 4 differ, 2 and 3 alike: the marshalling needs all four named
