@@ -5,6 +5,7 @@
 #include "charges/arrangement_tables.h"
 #include "charges/charge_copy.h"
 #include "charges/charge_state.h"
+#include "charges/field_positions.h"
 #include "charges/repeated_names.h"
 #include "raster/draw_partition.h"
 #include "raster/repeated_ordinaries.h"
@@ -226,6 +227,10 @@ void Arrange(ChargeState& s, const Group& group)
         InBase(s, group);
         return;
     default:
+        if (const auto layout = FieldPositionLayout(code, group.count)) {
+            PaintLayout(s, *layout);
+            return;
+        }
         break;
     }
     if (const auto layout = FindLayout(kOnOrdinary, code, group.count))

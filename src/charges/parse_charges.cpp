@@ -8,6 +8,7 @@
 #include "charges/charge_copy.h"
 #include "charges/charge_state.h"
 #include "charges/commit_group.h"
+#include "charges/field_positions.h"
 #include "interpret/text_routines.h"
 #include "interpret/word_dictionary.h"
 #include "interpret/word_table.h"
@@ -363,8 +364,11 @@ private:
                 return Lookahead();
             }
         }
-        Group().groupInOrdinary = true;
-        Group().groupInOrdinaryCode = code;
+        // A charge set in a quarter keeps its place: "in pale" after it only says how it stands.
+        if (!(Group().groupInOrdinary && IsFieldPosition(Group().groupInOrdinaryCode))) {
+            Group().groupInOrdinary = true;
+            Group().groupInOrdinaryCode = code;
+        }
         return Rules18To20();
     }
 

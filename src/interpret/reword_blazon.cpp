@@ -135,6 +135,24 @@ constexpr auto kVariants = std::to_array<Variant>({
     {"her sails", "sails"},
     // An archbishop's cross has two traverses: the patriarchal cross.
     {"archiepiscopal cross", "cross patriarchal"},
+    // Places on the field, each one word the dictionary knows; the quarters of a quartered
+    // field are named in the order they are numbered.
+    {"in the first and fourth quarters", "in firstfourth"},
+    {"in the second and third quarters", "in secondthird"},
+    {"in the first and fourth", "in firstfourth"},
+    {"in the second and third", "in secondthird"},
+    {"in the first quarter", "in dexterchief"},
+    {"in the second quarter", "in sinisterchief"},
+    {"in the third quarter", "in dexterbase"},
+    {"in the fourth quarter", "in sinisterbase"},
+    {"in the dexter chief", "in dexterchief"},
+    {"in dexter chief", "in dexterchief"},
+    {"in the sinister chief", "in sinisterchief"},
+    {"in sinister chief", "in sinisterchief"},
+    {"in the dexter base", "in dexterbase"},
+    {"in dexter base", "in dexterbase"},
+    {"in the sinister base", "in sinisterbase"},
+    {"in sinister base", "in sinisterbase"},
 });
 
 bool IsLetter(char c)

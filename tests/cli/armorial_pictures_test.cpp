@@ -62,20 +62,13 @@ std::vector<std::string> PictureFiles(const std::string& explanation)
 const std::set<std::string> kKnownPlaceholders = {
     "Anhalt",
     "Bourbon",
-    "Corpus Christi College",
     "Denmark",
-    "Despenser",
     "Fitzhugh",
-    "London",
     "Luneburg",
     "Navarre",
-    "Norris",
     "O'Brien",
-    "Plunkett",
     "Saxony",
-    "Spencer",
     "Throckmorton",
-    "Vere",
 };
 
 } // namespace

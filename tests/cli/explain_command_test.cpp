@@ -87,6 +87,17 @@ TEST_F(Explain, ReadsRealWordingAsItsPlainForm)
          {"4\tcantoned\t0\t0\t0", "group\t0\tsaltire\t-\t1\t2\t2\t0\t0\t0\t0\t0\t0"}},
         // the second of two copies faces the other way
         {"'Vert two lions rampant combatant or'", {"group\t0\tlions\t1\t2\t0\t4\t0\t0\t0\t0\t0\t99"}},
+        // places on the field: a quarter, kept when "in pale" says how the charge stands, and
+        // the two quarters of a quartered field under an ordinary over all
+        {"'Quarterly gules and or, in the first quarter a mullet argent'",
+         {"normalised: Quarterly gules and or in dexterchief a mullet argent", "copy\t0\t103\t117\t0.90",
+          "picture\t0\tmullet.vdl"}},
+        {"'Argent a cross gules, in the first quarter a sword in pale point upward gules'",
+         {"copy\t1\t103\t117\t0.90", "picture\t1\tsword.vdl"}},
+        {"'Quarterly argent and gules, in the second and third quarters a fret or, over all a bend sable'",
+         {"copy\t0\t309\t117\t0.90", "copy\t0\t103\t341\t0.90", "picture\t0\tfret.vdl",
+          "group\t1\tbend\t-\t1\t4\t2\t0\t0\t0\t0\t0\t-1"}},
+        {"'Sable a bend argent, in sinister chief a tower argent'", {"copy\t1\t309\t117\t0.90"}},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(Run(std::string("explain ") + c.blazon), 0) << err;

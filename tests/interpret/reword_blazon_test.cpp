@@ -22,7 +22,7 @@ TEST(RewordBlazon, BringsRealWordingToPlainForms)
         {"Arg. a chev. engr. betw. three mullets sa.", "argent a chevron engrailed between three mullets sable"},
         {"Ar. a fess vt. bet. two crows ppr.", "argent a fess vert between two crows proper"},
         {"Gu. a lion purp., a bordure erm.", "gules a lion purpure, a bordure ermine"},
-        {"Erms. a lion ramp. guard. in dex. chief a cresc.", "ermines a lion rampant guardant in dexter chief a crescent"},
+        {"Erms. a lion ramp. guard. in dex. chief a cresc.", "ermines a lion rampant guardant in dexterchief a crescent"},
         {"Sable a lion sa", "Sable a lion sa"},
         {"Argent, a mesa. gusa.", "Argent, a mesa. gusa."},
         // compounds: the dictionary's joined forms keep their hyphens, others become spaces
@@ -43,6 +43,11 @@ TEST(RewordBlazon, BringsRealWordingToPlainForms)
         {"Bur\xC3\xA9" "l\xC3\xA9" " argent and azure", "barry of ten argent and azure"},
         {"Barruly or and gules", "barry of ten or and gules"},
         {"a double headed eagle", "a doubleheaded eagle"},
+        // places on the field become the one word the dictionary knows
+        {"Quarterly gules and Or, in the first quarter a mullet", "Quarterly gules and Or, in dexterchief a mullet"},
+        {"in the first and fourth quarters a pelican, in the second and third three lilies",
+         "in firstfourth a pelican, in secondthird three lilies"},
+        {"In the Dexter Chief an escallop", "in dexterchief an escallop"},
         // a plural keeps its "s", but a longer word is not a plural
         {"three sparrowhawks", "three hawks"},
         {"three mill-rinds", "three mill rinds"},
