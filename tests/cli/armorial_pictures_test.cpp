@@ -57,8 +57,7 @@ std::vector<std::string> PictureFiles(const std::string& explanation)
 }
 
 // Arms that still fall back: words the dictionary lacks (crancelin, ribbon, baton, ...) or
-// wording the phrase parser runs together ("semy of hearts ... lions", "in the first quarter a
-// mullet"). Reported; a name leaves this list when its arms paint whole.
+// wording the phrase parser runs together ("semy of hearts ... lions"). Reported; a name leaves this list when its arms paint whole.
 const std::set<std::string> kKnownPlaceholders = {
     "Anhalt",
     "Bourbon",
