@@ -79,6 +79,9 @@ constexpr auto kVariants = std::to_array<Variant>({
     {"semee de lys", "semee of fleurdelis"},
     {"seme de lys", "semee of fleurdelis"},
     {"semee of fleur de lis", "semee of fleurdelis"},
+    // Any charge may be strewn: the phrase parser knows the strewing by "semee of".
+    {"semy of", "semee of"},
+    {"seme of", "semee of"},
     {"chequee", "chequy"},
     {"checquee", "chequy"},
     {"componee", "compony"},

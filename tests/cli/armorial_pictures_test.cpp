@@ -56,14 +56,12 @@ std::vector<std::string> PictureFiles(const std::string& explanation)
     return files;
 }
 
-// Arms that still fall back: words the dictionary lacks (crancelin, ribbon, baton, ...) or
-// wording the phrase parser runs together ("semy of hearts ... lions"). Reported; a name leaves this list when its arms paint whole.
+// Arms that still fall back: words the dictionary lacks (crancelin, ...) or wording the phrase
+// parser runs together. Reported; a name leaves this list when its arms paint whole.
 const std::set<std::string> kKnownPlaceholders = {
     "Anhalt",
     "Bourbon",
-    "Denmark",
     "Fitzhugh",
-    "Luneburg",
     "Navarre",
     "O'Brien",
     "Saxony",

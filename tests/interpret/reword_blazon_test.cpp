@@ -43,6 +43,8 @@ TEST(RewordBlazon, BringsRealWordingToPlainForms)
         {"Bur\xC3\xA9" "l\xC3\xA9" " argent and azure", "barry of ten argent and azure"},
         {"Barruly or and gules", "barry of ten or and gules"},
         {"a double headed eagle", "a doubleheaded eagle"},
+        {"Or semy of hearts gules", "Or semee of hearts gules"},
+        {"Azure sem\xC3\xA9 of cross crosslets or", "Azure semee of cross crosslets or"},
         // places on the field become the one word the dictionary knows
         {"Quarterly gules and Or, in the first quarter a mullet", "Quarterly gules and Or, in dexterchief a mullet"},
         {"in the first and fourth quarters a pelican, in the second and third three lilies",
