@@ -73,6 +73,21 @@ void OnPale(ChargeState& s, int n)
 
 void OnSaltire(ChargeState& s, const Group& group)
 {
+    // Two charges in saltire cross at the centre: one turned in bend, the other mirrored into
+    // bend sinister.
+    if (group.count == 2 && group.inOrdinary) {
+        s.bendwise = true;
+        s.placeScale = 2.1f;
+        s.placeX = s.shieldWidth / 2;
+        s.placeY = s.shieldHeight / 2;
+        for (const bool mirrored : {false, true}) {
+            s.mirrorCharge = mirrored;
+            DrawChargeCopy(s);
+        }
+        s.mirrorCharge = false;
+        s.bendwise = false;
+        return;
+    }
     const float scale = group.g == 0 || group.inOrdinary ? 0.9f : 0.5f;
     if (group.count == 5)
         PaintOne(s, F(2), F(2), 0.9f);

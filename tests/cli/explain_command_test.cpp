@@ -98,6 +98,8 @@ TEST_F(Explain, ReadsRealWordingAsItsPlainForm)
          {"copy\t0\t309\t117\t0.90", "copy\t0\t103\t341\t0.90", "picture\t0\tfret.vdl",
           "group\t1\tbend\t-\t1\t4\t2\t0\t0\t0\t0\t0\t-1"}},
         {"'Sable a bend argent, in sinister chief a tower argent'", {"copy\t1\t309\t117\t0.90"}},
+        // two charges in saltire cross at the centre
+        {"'Gules two keys in saltire argent'", {"copy\t0\t206\t234\t2.10\ncopy\t0\t206\t234\t2.10", "picture\t0\tkey.vdl"}},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(Run(std::string("explain ") + c.blazon), 0) << err;
