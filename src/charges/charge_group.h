@@ -35,6 +35,7 @@ struct ChargeGroup {
     bool groupBetween = false;     // arranged around the ordinary of the group before it
     bool groupInOrdinary = false;  // arranged in an ordinary's direction or area
     int groupInOrdinaryCode = 0;
+    bool groupSinister = false;    // "sinister" before the charge word: its pictures face the other way
 
     bool operator==(const ChargeGroup&) const = default;
 };

@@ -320,6 +320,13 @@ private:
     Step Ordinary()
     {
         const int code = Sub1(0);
+        // Before a charge word "sinister" names the charge's side, not the bend sinister: a
+        // sinister hand or gauntlet is the left one, the mirror image of the right.
+        if (code == kPartitionBendSinister && IsChargeWord(Type(1))) {
+            Group().groupSinister = true;
+            ++s.wordPos;
+            return Step::Next;
+        }
         if (code == kPartitionOrle && Is(1, "of")) {
             s.orleMode = 2;
             s.wordPos += 2;

@@ -19,6 +19,29 @@ void RecordPainted(ChargeState& s, const std::string& file)
         record.push_back(painted);
 }
 
+void PaintGroupPicture(ChargeState& s, ChargeGroup& group)
+{
+    if (group.groupExtension.empty())
+        group.groupExtension = kDefaultPictureExtension;
+    const std::array<std::string, 3> files = PictureFileNames(group.groupName, group.groupExtension);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        // A name tried already would fail again.
+        if (std::find(files.begin(), files.begin() + std::ptrdiff_t(i), files[i]) != files.begin() + std::ptrdiff_t(i))
+            continue;
+        if (LoadAndPaintPicture(s, files[i]) == GifStatus::Read)
+            return;
+    }
+    // The placeholder, for this copy and the group's later ones. The copy is painted here
+    // rather than by running DrawChargeCopy again, which would list it twice in the placement
+    // list and move the charges "charged with" it.
+    group.groupName = kPlaceholderPicture;
+    group.groupExtension.clear();
+    if (s.pictures.placeholderMissing)
+        return;
+    if (LoadAndPaintPicture(s, PictureFileName(kPlaceholderPicture, kDefaultPictureExtension)) != GifStatus::Read)
+        s.pictures.placeholderMissing = true;
+}
+
 } // namespace
 
 GifStatus LoadAndPaintPicture(ChargeState& s, std::string_view file)
@@ -49,23 +72,9 @@ void PaintPictureCharge(ChargeState& s)
     if (s.groupIndex < 0 || s.groupIndex >= kMaxGroups)
         return;
     ChargeGroup& group = s.groups[std::size_t(s.groupIndex)];
-    if (group.groupExtension.empty())
-        group.groupExtension = kDefaultPictureExtension;
-    const std::array<std::string, 3> files = PictureFileNames(group.groupName, group.groupExtension);
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        // A name tried already would fail again.
-        if (std::find(files.begin(), files.begin() + std::ptrdiff_t(i), files[i]) != files.begin() + std::ptrdiff_t(i))
-            continue;
-        if (LoadAndPaintPicture(s, files[i]) == GifStatus::Read)
-            return;
-    }
-    // The placeholder, for this copy and the group's later ones. The copy is painted here
-    // rather than by running DrawChargeCopy again, which would list it twice in the placement
-    // list and move the charges "charged with" it.
-    group.groupName = kPlaceholderPicture;
-    group.groupExtension.clear();
-    if (s.pictures.placeholderMissing)
-        return;
-    if (LoadAndPaintPicture(s, PictureFileName(kPlaceholderPicture, kDefaultPictureExtension)) != GifStatus::Read)
-        s.pictures.placeholderMissing = true;
+    // A sinister charge is mirrored, and so turns back a copy the arrangement mirrors.
+    const bool mirrored = s.mirrorCharge;
+    s.mirrorCharge = mirrored != group.groupSinister;
+    PaintGroupPicture(s, group);
+    s.mirrorCharge = mirrored;
 }

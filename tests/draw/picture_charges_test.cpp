@@ -126,6 +126,39 @@ TEST_F(PictureCharges, MulletsOnABendAreTurnedAlongIt)
     }
 }
 
+// "sinister" before a charge names its side: the left hand or gauntlet, the mirror image of the
+// right one, from the same picture; the bend sinister is still an ordinary.
+TEST_F(PictureCharges, ASinisterChargeIsTheMirrorOfItsDexterPicture)
+{
+    struct Case {
+        std::string dexter, sinister, file;
+    };
+    const Case cases[] = {
+        {"Argent a hand gules", "Argent a sinister hand gules", "hand.vdl"},
+        {"Azure three gauntlets or", "Azure three sinister gauntlets or", "gauntlet.vdl"},
+    };
+    for (const Case& c : cases) {
+        Draw(c.dexter);
+        const std::vector<std::int8_t> dexter = s.colorbuf;
+        const PlacedPicture first = s.placedPictures[0];
+        Draw(c.sinister);
+        EXPECT_EQ(PaintedFiles(), std::vector<std::string>{c.file}) << c.sinister;
+        const int w = first.pictureImage.width(), h = first.pictureImage.height();
+        const int left = first.pictureX - w / 2, top = first.pictureY - h / 2;
+        int painted = 0;
+        for (int y = top; y < top + h; ++y)
+            for (int col = 0; col < w; ++col) {
+                const auto at = [&](int x) { return std::size_t(y * s.shieldWidth + x); };
+                ASSERT_EQ(s.colorbuf[at(left + w - col)], dexter[at(left + col)]) << c.sinister << " at " << col << ", " << y;
+                painted += dexter[at(left + col)] != s.colorbuf[at(0)];
+            }
+        EXPECT_GT(painted, 1000) << c.sinister;
+    }
+    Draw("Or a bend sinister azure");
+    EXPECT_TRUE(PaintedFiles().empty());
+    EXPECT_EQ(s.colorbuf[std::size_t(234 * s.shieldWidth + 206)], kAzure);
+}
+
 TEST_F(PictureCharges, AnUnknownChargeWordPaintsThePlaceholder)
 {
     Draw("Vert a xyzzy or");
