@@ -95,6 +95,11 @@ constexpr auto kVariants = std::to_array<Variant>({
     {"burele", "barry of ten"},
     {"barruly", "barry of ten"},
     {"double headed", "doubleheaded"},
+    // The chains of Navarre are drawn as one ordinary.
+    {"cross saltire and orle of chains linked together", "chainsofnavarre"},
+    {"cross saltire and orle of chains", "chainsofnavarre"},
+    {"cross, saltire and orle of chains linked together", "chainsofnavarre"},
+    {"cross, saltire and orle of chains", "chainsofnavarre"},
     {"sparrowhawk", "hawk"},
     // The hull of a ship stands for the ship; the number of its masts or a bridge's arches is
     // more than a picture shows.

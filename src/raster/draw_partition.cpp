@@ -3,7 +3,9 @@
 #include "raster/band_shapes.h"
 #include "raster/border_shapes.h"
 #include "raster/chevron_shapes.h"
+#include "raster/chains_shape.h"
 #include "raster/chief_shapes.h"
+#include "raster/crancelin_shape.h"
 #include "raster/cross_shapes.h"
 #include "raster/piece_shapes.h"
 #include "raster/repeated_ordinaries.h"
@@ -49,8 +51,10 @@ void DrawPartition(RasterState& s, int fillMode)
     case kPartitionTressure: DrawTressure(s); break;
     case kPartitionRibbon: DrawRibbon(s); break;
     case kPartitionBaton: DrawBaton(s); break;
+    case kPartitionCrancelin: DrawCrancelin(s); break;
     case kPartitionPall: DrawPall(s); break;
     case kPartitionPallReversed: DrawPallReversed(s); break;
+    case kPartitionChainsOfNavarre: DrawChainsOfNavarre(s); break;
     default: break;
     }
 }

@@ -33,8 +33,10 @@ enum PartitionCode : int {
     kPartitionTressure = 26,
     kPartitionRibbon = 27,
     kPartitionBaton = 28,
+    kPartitionCrancelin = 29,
     kPartitionPall = 30,
     kPartitionPallReversed = 31,
+    kPartitionChainsOfNavarre = 32,
 };
 
 void DrawPartition(RasterState& s, int fillMode);

@@ -71,6 +71,26 @@ TEST_F(ChargePaintingTest, RibbonAndBatonAreNarrowBends)
     ExpectProbes("Gules on a bend argent a baton or", {{206, 234, kOr}, {206, 190, kArgent}});
 }
 
+// Shapes drawn as ordinaries, not as pictures: the chains of Navarre, read from their phrase,
+// are alike on either side of the pale line with the ring in the middle; the crancelin arches
+// over the bend line.
+TEST_F(ChargePaintingTest, ChainsOfNavarreAndTheCrancelinAreOrdinaries)
+{
+    ExpectProbes("Gules a cross saltire and orle of chains linked together or", {{226, 234, kOr}, {206, 234, kGules}});
+    EXPECT_TRUE(s.paintedCopies.empty());
+    int left = 0, right = 0;
+    for (int y = 0; y < 500; ++y)
+        for (int x = 0; x < 412; ++x)
+            if (Cell(x, y) == kOr)
+                ++(x < 206 ? left : right);
+    EXPECT_GT(left, 5000);
+    EXPECT_NEAR(left, right, left / 30);
+    Draw("Azure a crancelin or in bend");
+    EXPECT_TRUE(s.paintedCopies.empty());
+    EXPECT_EQ(Cell(206 + 30, 234 - 30), kOr);  // above the bend line, under the arch
+    EXPECT_EQ(Cell(206 - 30, 234 + 30), kAzure);
+}
+
 // An ordinary cut into pieces takes the tinctures after its pattern word, and each cell records
 // the tincture painted there; a pattern of one tincture shows the field between its pieces.
 TEST_F(ChargePaintingTest, OrdinariesCutIntoPiecesOfTwoTinctures)

@@ -56,15 +56,12 @@ std::vector<std::string> PictureFiles(const std::string& explanation)
     return files;
 }
 
-// Arms that still fall back: words the dictionary lacks (crancelin, ...) or wording the phrase
-// parser runs together. Reported; a name leaves this list when its arms paint whole.
+// Arms that still fall back: charges the arrangements cannot place yet (chevronels braced, bars
+// gemel on a chevron, charges per pale). Reported; a name leaves this list when its arms paint
+// whole.
 const std::set<std::string> kKnownPlaceholders = {
-    "Anhalt",
-    "Bourbon",
     "Fitzhugh",
-    "Navarre",
     "O'Brien",
-    "Saxony",
     "Throckmorton",
 };
 
