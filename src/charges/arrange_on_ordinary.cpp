@@ -238,6 +238,9 @@ void Arrange(ChargeState& s, const Group& group)
     case kPartitionChief:
         InChief(s, group);
         return;
+    case kPartitionOrle:
+        ArrangeInOrle(s);
+        return;
     case kInBase:
         InBase(s, group);
         return;

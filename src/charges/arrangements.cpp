@@ -3,6 +3,7 @@
 #include "charges/arrangement_tables.h"
 #include "charges/charge_copy.h"
 #include "charges/charge_state.h"
+#include "charges/orle_places.h"
 #include "charges/repeated_names.h"
 #include "raster/draw_partition.h"
 #include "raster/repeated_ordinaries.h"
@@ -146,8 +147,19 @@ void ArrangeInOrle(ChargeState& s)
     const bool first = s.groupIndex == 0;
     const int m = first ? 10 : 0;
     const float scale = first ? 0.5f : 0.4f;
-    PaintLayout(s, InOrleCorners(m), scale);
     const int count = CurrentCount(s);
+    // The catalogue has places for four, eight and twelve; any other count is spread evenly
+    // rather than cut to the four corners.
+    if (count != 4 && count != 8 && count != 12) {
+        s.placeScale = count > 12 ? scale * 12 / float(count) : scale;
+        for (const OrlePlace& place : EvenOrlePlaces(s.shieldWidth, s.shieldHeight, m, count)) {
+            s.placeX = place.x;
+            s.placeY = place.y;
+            DrawChargeCopy(s);
+        }
+        return;
+    }
+    PaintLayout(s, InOrleCorners(m), scale);
     if (count == 8)
         PaintLayout(s, InOrleSides(m), scale);
     else if (count == 12)

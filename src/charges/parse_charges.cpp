@@ -78,6 +78,7 @@ private:
     bool IsTincture(int offset) const { return IsTinctureWord(s, s.wordPos + offset); }
     bool IsNumber(int offset) const { return Type(offset) == kNumberWord; }
     bool HasNext() const { return s.wordPos + 1 < s.wordCount; }
+    bool BeginsGroup(int offset) const { return Is(offset, "a") || Is(offset, "an") || IsNumber(offset); }
     bool AtEnd() const { return s.wordPos >= s.wordCount; }
     // The first tincture word after wordPos, or -1.
     int FindTinctureAfter(int from) const
@@ -609,6 +610,18 @@ private:
         if (AtEnd()) {
             Commit();
             return Step::Stop;
+        }
+        // A place named after the tincture ("three torteaux in orle", "three bezants in pale") is
+        // a charge group's own unless a new group begins at once: "in chief a lion" is the lion's.
+        if (Is(0, "in") && Type(1) == kPartitionWord && Group().groupKind != kKindOrdinary
+            && !Group().groupInOrdinary && !BeginsGroup(2)) {
+            Group().groupInOrdinary = true;
+            Group().groupInOrdinaryCode = Sub1(1);
+            s.wordPos += 2;
+            if (AtEnd()) {
+                Commit();
+                return Step::Stop;
+            }
         }
         // T4
         if (Type(0) == kModifierWord && Sub2(0) == kFimbriatedModifier) {

@@ -98,6 +98,13 @@ TEST_F(Explain, ReadsRealWordingAsItsPlainForm)
          {"copy\t0\t309\t117\t0.90", "copy\t0\t103\t341\t0.90", "picture\t0\tfret.vdl",
           "group\t1\tbend\t-\t1\t4\t2\t0\t0\t0\t0\t0\t-1"}},
         {"'Sable a bend argent, in sinister chief a tower argent'", {"copy\t1\t309\t117\t0.90"}},
+        // a place after the tincture is the group's own, unless a new group begins at once
+        {"'Argent three torteaux in pale'",
+         {"group\t0\ttorteaux\t-\t3\t2\t10\t0\t0\t0\t1\t3\t-1", "copy\t0\t206\t88\t0.80"}},
+        {"'Argent a fess gules, in chief three mullets sable'",
+         {"group\t1\tmullets\t-\t3\t4\t14\t0\t0\t0\t1\t16\t-1"}},
+        // any count in orle goes round the shield evenly, the mirror of each place a place
+        {"'Or six torteaux in orle'", {"copy\t0\t321\t35\t0.50", "copy\t0\t91\t35\t0.50", "copy\t0\t93\t414\t0.50"}},
         // two charges in saltire cross at the centre
         {"'Gules two keys in saltire argent'", {"copy\t0\t206\t234\t2.10\ncopy\t0\t206\t234\t2.10", "picture\t0\tkey.vdl"}},
     };
