@@ -29,6 +29,9 @@ inline constexpr std::size_t kMaxGroupExtension = 3;
 struct ChargeGroup {
     std::string groupName;       // base name of the picture, or the ordinary's word
     std::string groupExtension;  // picture file extension: empty, "hd" or variant codes
+    // The name as the charge words left it, before variant words added to it ("crowned", "double
+    // nowed", "with four towers"): the picture painted when the variant has none of its own.
+    std::string groupPlainName;
     int groupKind = kKindNone;
     bool groupOnPrevious = false;  // painted on every copy of the group before it
     bool groupCharged = false;     // an ordinary that carries the groups after it
@@ -49,6 +52,7 @@ inline void AppendName(ChargeGroup& group, std::string_view text)
 inline void SetName(ChargeGroup& group, std::string_view text)
 {
     group.groupName.assign(text.substr(0, kMaxGroupName));
+    group.groupPlainName.clear();
 }
 
 // A variant code joins the extension only while the extension is shorter than three

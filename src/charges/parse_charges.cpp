@@ -147,6 +147,7 @@ private:
             if (const ChargeGroup* previous = Previous()) {
                 Group().groupKind = previous->groupKind;
                 Group().groupName = previous->groupName;
+                Group().groupPlainName = previous->groupPlainName;
             }
             s.wordPos += 2;
             return Step::Next;
@@ -435,6 +436,7 @@ private:
                 Count() = 1;
             group.groupKind = type;
             AppendName(group, "wing");
+            group.groupPlainName = group.groupName;
             if (Is(1, "conjoined")) {
                 AppendName(group, "c");
                 s.wordPos += 2;
@@ -451,6 +453,7 @@ private:
         if (FindText(Word(0), "mullet") && Is(1, "of") && IsNumber(2)) {
             group.groupKind = type;
             SetName(group, "mullet" + std::to_string(Sub1(2)));
+            group.groupPlainName = "mullet";
             s.wordPos += 3;
             return Modifiers();
         }
@@ -460,6 +463,7 @@ private:
                 SetName(group, Word(0));
             else
                 AppendName(group, Word(0));
+            group.groupPlainName = group.groupName;
         }
         if (Is(0, "stump"))
             return Stump();

@@ -23,19 +23,15 @@ void PaintGroupPicture(ChargeState& s, ChargeGroup& group)
 {
     if (group.groupExtension.empty())
         group.groupExtension = kDefaultPictureExtension;
-    const std::array<std::string, 3> files = PictureFileNames(group.groupName, group.groupExtension);
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        // A name tried already would fail again.
-        if (std::find(files.begin(), files.begin() + std::ptrdiff_t(i), files[i]) != files.begin() + std::ptrdiff_t(i))
-            continue;
-        if (LoadAndPaintPicture(s, files[i]) == GifStatus::Read)
+    for (const std::string& file : PictureLookupNames(group.groupName, group.groupPlainName, group.groupExtension))
+        if (LoadAndPaintPicture(s, file) == GifStatus::Read)
             return;
-    }
     // The placeholder, for this copy and the group's later ones. The copy is painted here
     // rather than by running DrawChargeCopy again, which would list it twice in the placement
     // list and move the charges "charged with" it.
     group.groupName = kPlaceholderPicture;
     group.groupExtension.clear();
+    group.groupPlainName.clear();
     if (s.pictures.placeholderMissing)
         return;
     if (LoadAndPaintPicture(s, PictureFileName(kPlaceholderPicture, kDefaultPictureExtension)) != GifStatus::Read)

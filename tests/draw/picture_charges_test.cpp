@@ -159,6 +159,22 @@ TEST_F(PictureCharges, ASinisterChargeIsTheMirrorOfItsDexterPicture)
     EXPECT_EQ(s.colorbuf[std::size_t(234 * s.shieldWidth + 206)], kAzure);
 }
 
+// A variant without a picture of its own paints its charge's plain picture, never the
+// placeholder: the crown lost, the charge and its posture kept.
+TEST_F(PictureCharges, AVariantWithoutItsPictureFallsBackToThePlainOne)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"Argent a bear sable crowned or", "bear.vdl"},
+        {"Argent a wolf passant sable crowned or", "wolf.2"},
+        {"Argent a castle with four towers sable", "castle.vdl"},
+        {"Argent a demi eagle displayed sable crowned or", "demieagl.1"},
+    };
+    for (const auto& [blazon, file] : cases) {
+        Draw(blazon);
+        EXPECT_EQ(PaintedFiles(), std::vector<std::string>{file}) << blazon;
+    }
+}
+
 TEST_F(PictureCharges, AnUnknownChargeWordPaintsThePlaceholder)
 {
     Draw("Vert a xyzzy or");
