@@ -5,7 +5,10 @@
 #include "charges/charge_state.h"
 #include "charges/picture_charge.h"
 #include "charges/placement_terms.h"
+#include "charges/repeated_names.h"
 #include "raster/fill_span.h"
+#include "raster/row_edges.h"
+#include "raster/shape_painting.h"
 #include "raster/tinctures.h"
 
 namespace {
@@ -57,6 +60,18 @@ void PaintRoundelCopy(ChargeState& s)
     ++s.pictureCount;
 }
 
+// Bars set as copies (three bars on a chevron) are short bars couped at each place, in the
+// group's line: bars gemel (the double stroke) are each a pair.
+void PaintCoupedBar(ChargeState& s, int g)
+{
+    constexpr float kHalfLength = 60.0f;
+    constexpr float kWidth = 50.0f;
+    const int half = int(kHalfLength * s.placeScale);
+    s.partitionLine = s.groupLine[std::size_t(g)];
+    ClearRowEdges(s);
+    Stroke(s, s.placeX - half, s.placeY, s.placeX + half, s.placeY, int(kWidth * s.placeScale));
+}
+
 } // namespace
 
 void DrawChargeCopy(ChargeState& s)
@@ -72,6 +87,8 @@ void DrawChargeCopy(ChargeState& s)
     RecordCopy(s, g);
     if (group.groupKind == kKindRoundel)
         PaintRoundelCopy(s);
+    else if (IsBarsName(group.groupName))
+        PaintCoupedBar(s, g);
     else
         PaintPictureCharge(s);
 }

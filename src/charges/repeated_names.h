@@ -4,3 +4,4 @@
 #include <string_view>
 
 inline bool IsPalletsName(std::string_view name) { return name == "pallets" || name == "pallet"; }
+inline bool IsBarsName(std::string_view name) { return name == "bars" || name == "bar"; }

@@ -95,6 +95,11 @@ constexpr auto kVariants = std::to_array<Variant>({
     {"burele", "barry of ten"},
     {"barruly", "barry of ten"},
     {"double headed", "doubleheaded"},
+    // Chevronels braced lie in base, interlaced: one ordinary.
+    {"chevronels interlaced in base", "bracedchevronels"},
+    {"chevronels braced in base", "bracedchevronels"},
+    {"chevronels interlaced", "bracedchevronels"},
+    {"chevronels braced", "bracedchevronels"},
     // The chains of Navarre are drawn as one ordinary.
     {"cross saltire and orle of chains linked together", "chainsofnavarre"},
     {"cross saltire and orle of chains", "chainsofnavarre"},

@@ -7,10 +7,12 @@
 namespace {
 
 // The two limbs of a chevron from its apex, down to the left and down to the right.
-void ChevronLimbs(RasterState& s, int apexY, int width, int leftAngle = 220, int rightAngle = 320)
+void ChevronLimbs(RasterState& s, int apexY, int width, int leftAngle = 220, int rightAngle = 320,
+                  int apexX = -1)
 {
-    PolarStroke(s, s.halfWidth, apexY, 300, leftAngle, width);
-    PolarStroke(s, s.halfWidth, apexY, 300, rightAngle, width);
+    const int x = apexX < 0 ? s.halfWidth : apexX;
+    PolarStroke(s, x, apexY, 300, leftAngle, width);
+    PolarStroke(s, x, apexY, 300, rightAngle, width);
 }
 
 } // namespace
@@ -61,6 +63,28 @@ void DrawChevronels(RasterState& s)
         ChevronLimbs(s, hh - 25, k / 3);
         ChevronLimbs(s, hh, k / 3);
         ChevronLimbs(s, hh + 25, k / 3);
+        break;
+    default:
+        break;
+    }
+}
+
+void DrawBracedChevronels(RasterState& s)
+{
+    const int hw = s.halfWidth;
+    const int apexY = s.halfHeight + s.sixthHeight / 2;
+    const int width = (s.chiefDepth + 10) * 2 / 5;
+    // Side by side, each a fifth of the shield from the next, so that their limbs cross.
+    const int step = s.fifthWidth;
+    switch (s.groupCount[s.groupIndex]) {
+    case 2:
+        ChevronLimbs(s, apexY, width, 220, 320, hw - step / 2);
+        ChevronLimbs(s, apexY, width, 220, 320, hw + step / 2);
+        break;
+    case 3:
+        ChevronLimbs(s, apexY, width, 220, 320, hw - step);
+        ChevronLimbs(s, apexY, width, 220, 320, hw);
+        ChevronLimbs(s, apexY, width, 220, 320, hw + step);
         break;
     default:
         break;

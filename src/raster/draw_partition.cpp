@@ -55,6 +55,7 @@ void DrawPartition(RasterState& s, int fillMode)
     case kPartitionPall: DrawPall(s); break;
     case kPartitionPallReversed: DrawPallReversed(s); break;
     case kPartitionChainsOfNavarre: DrawChainsOfNavarre(s); break;
+    case kPartitionBracedChevronels: DrawBracedChevronels(s); break;
     default: break;
     }
 }

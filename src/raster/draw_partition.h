@@ -37,6 +37,7 @@ enum PartitionCode : int {
     kPartitionPall = 30,
     kPartitionPallReversed = 31,
     kPartitionChainsOfNavarre = 32,
+    kPartitionBracedChevronels = 33,
 };
 
 void DrawPartition(RasterState& s, int fillMode);

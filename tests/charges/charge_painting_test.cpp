@@ -91,6 +91,22 @@ TEST_F(ChargePaintingTest, ChainsOfNavarreAndTheCrancelinAreOrdinaries)
     EXPECT_EQ(Cell(206 - 30, 234 + 30), kAzure);
 }
 
+// Three chevronels braced stand side by side in base, a fifth of the shield apart; bars set as
+// copies on a chevron are short bars at each copy's place.
+TEST_F(ChargePaintingTest, BracedChevronelsAndCoupedBars)
+{
+    const int apexY = 234 + 78 / 2;
+    ExpectProbes("Azure three chevronels braced or",
+                 {{206 - 82, apexY + 6, kOr}, {206, apexY + 6, kOr}, {206 + 82, apexY + 6, kOr},
+                  {206 - 41, apexY - 30, kAzure}, {206, 150, kAzure}});
+    Draw("Gules on a chevron argent three bars sable");
+    ASSERT_EQ(s.paintedCopies.size(), 3u);
+    for (const auto& copy : s.paintedCopies) {
+        EXPECT_EQ(Cell(copy.x, copy.y), kSable) << copy.x << "," << copy.y;
+        EXPECT_EQ(Cell(copy.x, copy.y - 30), kArgent) << copy.x << "," << copy.y;
+    }
+}
+
 // An ordinary cut into pieces takes the tinctures after its pattern word, and each cell records
 // the tincture painted there; a pattern of one tincture shows the field between its pieces.
 TEST_F(ChargePaintingTest, OrdinariesCutIntoPiecesOfTwoTinctures)

@@ -56,13 +56,10 @@ std::vector<std::string> PictureFiles(const std::string& explanation)
     return files;
 }
 
-// Arms that still fall back: charges the arrangements cannot place yet (chevronels braced, bars
-// gemel on a chevron, charges per pale). Reported; a name leaves this list when its arms paint
-// whole.
+// Arms that still fall back: charges the arrangements cannot place yet (charges per pale).
+// Reported; a name leaves this list when its arms paint whole.
 const std::set<std::string> kKnownPlaceholders = {
-    "Fitzhugh",
     "O'Brien",
-    "Throckmorton",
 };
 
 } // namespace

@@ -41,6 +41,8 @@ TEST(RewordBlazon, BringsRealWordingToPlainForms)
         {"a bordure counter-compony or and gules", "a bordure counter-compony or and gules"},
         {"Gules a cross saltire and orle of chains linked together or", "Gules a chainsofnavarre or"},
         {"Gules a cross, saltire and orle of chains or", "Gules a chainsofnavarre or"},
+        {"three chevronels interlaced in base or, a chief", "three bracedchevronels or, a chief"},
+        {"three chevronels braced or", "three bracedchevronels or"},
         {"vair\xC3\xA9" "e or and gules", "vaire or and gules"},
         {"a chequeen", "a chequeen"},
         {"Bur\xC3\xA9" "l\xC3\xA9" " argent and azure", "barry of ten argent and azure"},

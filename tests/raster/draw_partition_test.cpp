@@ -349,6 +349,7 @@ TEST_F(DrawPartitionTest, EveryShapeWithALineKeepsTheAreasOfItsPlainForm)
         {kPartitionPallReversed, true, false}, {kPartitionTressure, false, false},
         {kPartitionChevronny, false, false}, {kPartitionRibbon, true, false},  {kPartitionBaton, true, false},
         {kPartitionCrancelin, false, false}, {kPartitionChainsOfNavarre, false, false},
+        {kPartitionBracedChevronels, true, false},
     };
     const int tinctures[] = {kOr, kAzure, kGules};
     for (const ShapeCase& shape : shapes) {
@@ -405,7 +406,7 @@ TEST_F(DrawPartitionTest, NothingIsPaintedWithoutACurrentGroup)
 
 TEST_F(DrawPartitionTest, CodesWithoutAShapePaintNothing)
 {
-    for (int partition : {-1, 13, 15, 17, 33, 39, 99}) {
+    for (int partition : {-1, 13, 15, 17, 34, 39, 99}) {
         const Bitmap before = s.shieldBitmap;
         Ordinary(partition);
         Divide(partition);
