@@ -386,7 +386,11 @@ private:
         modifierKey = code;
         ChargeGroup& group = Group();
         const bool pictured = code > kPartitionPale && code < kPartitionQuarterly;
-        group.groupKind = pictured && (Is(1, "couped") || Count() > 1) ? kKindPicture : kKindOrdinary;
+        // A cross, chevron or saltire laid on an ordinary ("on a chief argent a cross gules") is
+        // a charge on it, drawn couped as its picture rather than across the whole shield.
+        const ChargeGroup* previous = Previous();
+        const bool onOrdinary = previous && previous->groupCharged;
+        group.groupKind = pictured && (Is(1, "couped") || Count() > 1 || onOrdinary) ? kKindPicture : kKindOrdinary;
         AppendName(group, Word(0));
         if (code != kPartitionCross && code != kPartitionPallets && group.groupKind != kKindPicture) {
             s.partition = code;

@@ -146,6 +146,10 @@ constexpr auto kVariants = std::to_array<Variant>({
     {"to the pole star", ""},
     // "her" would be read as the heron that names the pelican in her piety.
     {"her sails", "sails"},
+    // St George's cross is a plain cross gules.
+    {"the cross of st. george", "a cross gules"},
+    {"the cross of st george", "a cross gules"},
+    {"the cross of saint george", "a cross gules"},
     // An archbishop's cross has two traverses: the patriarchal cross.
     {"archiepiscopal cross", "cross patriarchal"},
     // Places on the field, each one word the dictionary knows; the quarters of a quartered

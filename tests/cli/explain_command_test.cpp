@@ -105,6 +105,9 @@ TEST_F(Explain, ReadsRealWordingAsItsPlainForm)
          {"group\t1\tmullets\t-\t3\t4\t14\t0\t0\t0\t1\t16\t-1"}},
         // any count in orle goes round the shield evenly, the mirror of each place a place
         {"'Or six torteaux in orle'", {"copy\t0\t321\t35\t0.50", "copy\t0\t91\t35\t0.50", "copy\t0\t93\t414\t0.50"}},
+        // a cross on a chief is a charge there, not a cross over the whole shield
+        {"'Vert, on a chief argent the Cross of St. George.'",
+         {"group\t1\tcross\t-\t1\t2\t13\t0\t0\t0\t0\t0\t-1", "picture\t1\tcros.vdl"}},
         // two charges in saltire cross at the centre
         {"'Gules two keys in saltire argent'", {"copy\t0\t206\t234\t2.10\ncopy\t0\t206\t234\t2.10", "picture\t0\tkey.vdl"}},
     };

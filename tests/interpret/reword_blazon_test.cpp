@@ -49,6 +49,7 @@ TEST(RewordBlazon, BringsRealWordingToPlainForms)
         {"Barruly or and gules", "barry of ten or and gules"},
         {"a double headed eagle", "a doubleheaded eagle"},
         {"Or semy of hearts gules", "Or semee of hearts gules"},
+        {"on a chief argent the Cross of St. George.", "on a chief argent a cross gules."},
         {"Azure sem\xC3\xA9 of cross crosslets or", "Azure semee of cross crosslets or"},
         // places on the field become the one word the dictionary knows
         {"Quarterly gules and Or, in the first quarter a mullet", "Quarterly gules and Or, in dexterchief a mullet"},
