@@ -57,6 +57,21 @@ void OnFess(ChargeState& s, const Group& group)
     }
 }
 
+// Four or more copies down a bend (or a bend sinister), evenly from one end of it to the other,
+// each as large as their spacing allows: three on a bend stand about 156 pixels apart at 0.65.
+void AlongBend(ChargeState& s, int n, bool sinister)
+{
+    const int W = s.shieldWidth, H = s.shieldHeight;
+    const int x0 = W / 6, y0 = H / 6, dx = W - 2 * (W / 6), dy = H - 2 * (H / 6);
+    s.placeScale = 1.7f / float(n - 1);
+    for (int i = 0; i < n; ++i) {
+        const int x = x0 + i * dx / (n - 1);
+        s.placeX = sinister ? W - x : x;
+        s.placeY = y0 + i * dy / (n - 1);
+        DrawChargeCopy(s);
+    }
+}
+
 // A column of n copies down a pale, spaced like a row.
 void OnPale(ChargeState& s, int n)
 {
@@ -102,8 +117,11 @@ void InChief(ChargeState& s, const Group& group)
     const int W = s.shieldWidth, H = s.shieldHeight;
     const int n = group.count;
     const int g = group.g;
+    // Bars and pallets in the chief are strokes across it, however the copies of pictures
+    // would stand there.
+    const bool strokes = group.name == "bars" || IsPalletsName(group.name);
     // On a field divided per bend (or the like) the chief's charges stand to the right.
-    if (s.fieldDivision == kPartitionBend) {
+    if (s.fieldDivision == kPartitionBend && !strokes) {
         if (n == 1) {
             PaintOne(s, R(4), F(4), 1.0f);
             return;
@@ -115,6 +133,14 @@ void InChief(ChargeState& s, const Group& group)
     }
     if (g == 0)
         s.fieldDivision = 0;
+    if (group.name == "bars") {
+        DrawBars(s, RepeatedMode::InChief);
+        return;
+    }
+    if (IsPalletsName(group.name)) {
+        DrawPallets(s, RepeatedMode::InChief);
+        return;
+    }
     if (s.fieldDivision == kPartitionFess && n == 1) {
         PaintOne(s, F(2), F(4), 1.0f);
         return;
@@ -146,14 +172,6 @@ void InChief(ChargeState& s, const Group& group)
     if (s.lastDrawn == -1 && g == 0) {
         y = H / 4;
         scale = 1.0f - 0.1f * float(n);
-    }
-    if (group.name == "bars") {
-        DrawBars(s, RepeatedMode::InChief);
-        return;
-    }
-    if (IsPalletsName(group.name)) {
-        DrawPallets(s, RepeatedMode::InChief);
-        return;
     }
     if (s.fieldDivision == -1 && s.lastDrawn == -1 && g == 1)
         y = (H / 5) / 2;
@@ -210,8 +228,13 @@ void Arrange(ChargeState& s, const Group& group)
         OnFess(s, group);
         return;
     case kPartitionBend:
+    case kPartitionBendSinister:
         if (group.count == 1) {
             PaintOne(s, F(2), F(2), group.inOrdinary ? 1.0f : 0.75f);
+            return;
+        }
+        if (group.count >= 4) {
+            AlongBend(s, group.count, code == kPartitionBendSinister);
             return;
         }
         break;

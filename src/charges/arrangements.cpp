@@ -126,7 +126,8 @@ void ArrangeBetween(ChargeState& s)
         ArrangeByCount(s);
         return;
     }
-    if (code == kPartitionChevron && count == 3) {
+    // Chevronels stand where a chevron does; three charges go about them as about it.
+    if ((code == kPartitionChevron || code == kPartitionChevronels) && count == 3) {
         PaintLayout(s, s.groupIndex == 0 ? kFreeThreeAfterChevronFirst : kFreeThreeAfterChevronLater);
         return;
     }

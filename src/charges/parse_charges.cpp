@@ -373,6 +373,11 @@ private:
                 return Lookahead();
             }
         }
+        // "in bend sinister" is one direction, not a bend and then a bend sinister.
+        if (code == kPartitionBend && Type(1) == kPartitionWord && Sub1(1) == kPartitionBendSinister) {
+            code = kPartitionBendSinister;
+            ++s.wordPos;
+        }
         // A charge set in a quarter keeps its place: "in pale" after it only says how it stands.
         if (!(Group().groupInOrdinary && IsFieldPosition(Group().groupInOrdinaryCode))) {
             Group().groupInOrdinary = true;

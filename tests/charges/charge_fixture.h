@@ -30,7 +30,7 @@ inline MemoryWordDictionary ChargeDictionary()
         {"chequy", {1, 13, 0}}, {"compony", {1, 22, 0}}, {"lozengy", {1, 24, 0}}, {"fretty", {0, 0, 0}},
         // ordinaries
         {"fess", {2, 0, 0}}, {"bend", {2, 1, 0}}, {"sinister", {2, 2, 0}}, {"pale", {2, 3, 0}},
-        {"chevron", {2, 4, 0}}, {"cross", {2, 5, 1}}, {"saltire", {2, 6, 0}}, {"chief", {2, 16, 0}},
+        {"chevron", {2, 4, 0}}, {"chevronnels", {2, 14, 0}}, {"cross", {2, 5, 1}}, {"saltire", {2, 6, 0}}, {"chief", {2, 16, 0}},
         {"label", {2, 18, 0}}, {"bordure", {2, 19, 0}}, {"canton", {2, 20, 0}}, {"pallet", {2, 21, 0}},
         {"pile", {2, 24, 0}}, {"orle", {2, 25, 0}}, {"tressure", {2, 26, 0}}, {"ribbon", {2, 27, 0}}, {"baton", {2, 28, 0}}, {"crancelin", {2, 29, 0}},
         {"chainsofnavarre", {2, 32, 0}}, {"bracedchevronnel", {2, 33, 0}}, {"base", {2, 17, 0}},

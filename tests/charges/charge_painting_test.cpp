@@ -145,6 +145,9 @@ TEST_F(ChargePaintingTest, RepeatedOrdinariesAndCotises)
     // Three pallets on a fess at hw - 36, hw and hw + 36, only on the fess.
     ExpectProbes("Azure on a fess or three pallets gules",
                  {{170, 234, kGules}, {206, 234, kGules}, {242, 234, kGules}, {188, 234, kOr}, {206, 170, kAzure}});
+    // Two bars in the chief at rows 12 and 28, whatever stands below it.
+    ExpectProbes("Azure a fess or in chief two bars argent", {{206, 12, kArgent}, {206, 28, kArgent}, {206, 20, kAzure}});
+    EXPECT_TRUE(s.paintedCopies.empty());
     // Pallets free on the field run from top to base.
     ExpectProbes("Azure three pallets gules", {{170, 20, kGules}, {242, 400, kGules}, {188, 234, kAzure}});
 }

@@ -101,6 +101,22 @@ TEST_F(ChargeFixture, PlacesChargesOnInAndAroundOrdinaries)
         {"Azure on a pale or a mullet gules", {}, {"copy\t1\t206\t234\t1.00"}},
         {"Azure on a pale or three mullets gules", {},
          {"copy\t1\t206\t88\t0.80", "copy\t1\t206\t235\t0.80", "copy\t1\t206\t382\t0.80"}},
+        // In bend sinister is one direction, the mirror of in bend.
+        {"Azure three mullets in bend sinister or", {},
+         {"copy\t0\t309\t117\t0.75", "copy\t0\t206\t234\t0.75", "copy\t0\t103\t351\t0.75"}},
+        {"Azure a lion in bend sinister or", {}, {"copy\t0\t206\t234\t1.00"}},
+        // Four or more on or in a bend run evenly down it, smaller as they are more.
+        {"Azure five mullets in bend or", {},
+         {"copy\t0\t68\t78\t0.43", "copy\t0\t137\t156\t0.43", "copy\t0\t206\t234\t0.43",
+          "copy\t0\t275\t312\t0.43", "copy\t0\t344\t390\t0.43"}},
+        {"Azure on a bend sinister or four mullets gules", {},
+         {"copy\t1\t344\t78\t0.57", "copy\t1\t252\t182\t0.57", "copy\t1\t160\t286\t0.57",
+          "copy\t1\t68\t390\t0.57"}},
+        // Three about chevronels stand as about a chevron.
+        {"Azure two chevronels or between three mullets argent", {},
+         {"copy\t1\t100\t117\t1.00", "copy\t1\t312\t117\t1.00", "copy\t1\t206\t366\t0.90"}},
+        // Bars in the chief are strokes, never pictures.
+        {"Azure a fess or in chief two bars argent", {}, {}},
         // A later free group has no place.
         {"Azure a fess or a chief gules three mullets argent", {}, {}},
     };
