@@ -170,6 +170,31 @@ constexpr auto kVariants = std::to_array<Variant>({
     {"in dexter base", "in dexterbase"},
     {"in the sinister base", "in sinisterbase"},
     {"in sinister base", "in sinisterbase"},
+    // Single arms whose charge the catalogue draws as one picture.
+    {"sprig of three leaves of maple", "sprig of maple"},
+    {"sheaves of as many arrows", "sheaves of arrows"},
+    // "barry" would be read as the field's partition; the ford's own colours are these.
+    {"ford barry wavy azure and argent", "ford proper"},
+    {"paschal lamb", "agnus dei"},
+    {"lamb passant argent, around the head a nimbus or, holding a banner of the second charged with a cross gules",
+     "agnus dei proper"},
+    {"three legs in armour conjoined at the thigh", "a triskelion"},
+    {"three legs armed proper conjoined in fess at the upper part of the thigh, flexed in triangle, garnished and "
+     "spurred or",
+     "a triskelion proper"},
+});
+
+// Figures whose picture holds its own object: the clause naming that object would paint it a
+// second time, full size, over the figure.
+struct HeldObject {
+    std::string_view figure;
+    std::string_view clause;
+};
+
+constexpr auto kHeldObjects = std::to_array<HeldObject>({
+    {"monk", "holding a book"},
+    {"winged lion", "holding an open book"},
+    {"winged lion", "holding a book"},
 });
 
 bool IsLetter(char c)
@@ -292,6 +317,47 @@ void ReplaceVariants(std::string& text)
     }
 }
 
+// A saint named at the start of a clause ("Gules, Saint Michael ...") has no article to count him.
+void ArticleBeforeSaint(std::string& text)
+{
+    ForEachWordBackwards(text, [&](std::size_t start, std::size_t end) {
+        if (Lower(std::string_view(text).substr(start, end - start)) != "saint")
+            return;
+        std::size_t before = start;
+        while (before > 0 && text[before - 1] == ' ')
+            --before;
+        if (before == 0 || text[before - 1] == ',' || text[before - 1] == ';' || text[before - 1] == ':')
+            text.insert(start, "a ");
+    });
+}
+
+std::size_t FindWholeWords(const std::string& lower, std::string_view words, std::size_t from)
+{
+    for (std::size_t at = lower.find(words, from); at != std::string::npos; at = lower.find(words, at + 1))
+        if ((at == 0 || !IsLetter(lower[at - 1])) && EndsWord(lower, at + words.size()))
+            return at;
+    return std::string::npos;
+}
+
+// Drops a held-object clause, with the comma before it, up to the end of its clause.
+void DropDrawnHeldObjects(std::string& text)
+{
+    for (const HeldObject& h : kHeldObjects) {
+        const std::string lower = Lower(text);
+        const std::size_t figure = FindWholeWords(lower, h.figure, 0);
+        if (figure == std::string::npos)
+            continue;
+        const std::size_t clause = FindWholeWords(lower, h.clause, figure + h.figure.size());
+        if (clause == std::string::npos || lower.find(';', figure) < clause)
+            continue;
+        std::size_t start = clause;
+        while (start > 0 && (text[start - 1] == ' ' || text[start - 1] == ','))
+            --start;
+        const std::size_t end = std::min(text.find_first_of(",;.", clause), text.size());
+        text.erase(start, end - start);
+    }
+}
+
 // Text in parentheses or square brackets is a note on the arms ("(for France)"), not part of
 // their description. An opening mark without its closing one is left alone.
 void DropAsides(std::string& text)
@@ -315,5 +381,7 @@ std::string RewordBlazon(std::string_view text)
     ExpandAbbreviations(reworded);
     SplitCompounds(reworded);
     ReplaceVariants(reworded);
+    ArticleBeforeSaint(reworded);
+    DropDrawnHeldObjects(reworded);
     return reworded;
 }

@@ -110,6 +110,24 @@ TEST_F(Explain, ReadsRealWordingAsItsPlainForm)
          {"group\t1\tcross\t-\t1\t2\t13\t0\t0\t0\t0\t0\t-1", "picture\t1\tcros.vdl"}},
         // two charges in saltire cross at the centre
         {"'Gules two keys in saltire argent'", {"copy\t0\t206\t234\t2.10\ncopy\t0\t206\t234\t2.10", "picture\t0\tkey.vdl"}},
+        // a saint without an article is still counted; the whole figure is one picture, with
+        // nothing painted over it
+        {"'Gules, Saint Michael slaying the devil Or.'", {"picture\t0\tsaintmic.vdl"}},
+        {"'Blue, Saint Hallvard seated gold.'", {"picture\t0\tsainthal.5"}},
+        {"'Azure, a head of Saint Eric couped gold, crowned gold.'", {"picture\t0\tsainteri.hd"}},
+        {"'Argent, a monk proper, habited sable, holding a book gules.'",
+         {"4\thabited\t16\t0\t0", "copy\t0\t206\t234\t2.40\npicture\t0\tmonk.vdl"}},
+        {"'Azure, a winged lion sejant guardant Or, holding an open book argent.'",
+         {"copy\t0\t206\t234\t2.40\npicture\t0\twingedli.53"}},
+        {"'Vert, a sprig of three leaves of maple slipped Or'", {"picture\t0\tsprigmap.vdl"}},
+        {"'Argent three sheaves of as many arrows proper banded gules, on a chief azure a bee volant or'",
+         {"picture\t0\tsheavesa.vdl\npicture\t2\tbee.vdl"}},
+        {"'Argent an ox gules passing a ford barry wavy azure and argent'",
+         {"picture\t0\tox.vdl\npicture\t1\tford.vdl"}},
+        {"'Azure, a lamb passant argent, around the head a nimbus Or, holding a banner of the second charged with a "
+         "cross gules.'",
+         {"picture\t0\tagnusdei.vdl"}},
+        {"'Gules three legs in armour conjoined at the thigh proper'", {"picture\t0\ttriskeli.vdl"}},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(Run(std::string("explain ") + c.blazon), 0) << err;

@@ -77,6 +77,26 @@ TEST(RewordBlazon, BringsRealWordingToPlainForms)
         {"a needle pointing to the pole star or", "a needle pointing  or"},
         {"a pelican in her piety", "a pelican in her piety"},
         {"an archiepiscopal cross", "an cross patriarchal"},
+        // a saint opening a clause is counted by an article; after "of" or an article he is not
+        {"Gules, Saint Michael slaying the devil Or.", "Gules, a Saint Michael slaying the devil Or."},
+        {"Saint Fridolin proper; Blue: saint Hallvard", "a Saint Fridolin proper; Blue: a saint Hallvard"},
+        {"Azure, a head of Saint Eric, a saint and the Cross of St George",
+         "Azure, a head of Saint Eric, a saint and the Cross of St George"},
+        {"Gules, Saintonge", "Gules, Saintonge"},
+        // an object the figure's picture holds is not painted again; other figures keep theirs
+        {"Argent, a monk proper, habited sable, holding a book gules.", "Argent, a monk proper, habited sable."},
+        {"Azure, a winged lion sejant guardant Or, holding an open book argent, a chief or",
+         "Azure, a winged lion sejant guardant Or, a chief or"},
+        {"Or, a lion holding a book gules", "Or, a lion holding a book gules"},
+        {"Or, a monk sable; a lion holding a book gules", "Or, a monk sable; a lion holding a book gules"},
+        {"Vert, a sprig of three leaves of maple slipped Or", "Vert, a sprig of maple slipped Or"},
+        {"three sheaves of as many arrows proper", "three sheaves of arrows proper"},
+        {"an ox gules passing a ford barry wavy azure and argent", "an ox gules passing a ford proper"},
+        {"a paschal lamb argent", "a agnus dei argent"},
+        {"Azure, a lamb passant argent, around the head a nimbus Or, holding a banner of the second charged with a "
+         "cross gules.",
+         "Azure, a agnus dei proper."},
+        {"Gules three legs in armour conjoined at the thigh proper", "Gules a triskelion proper"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RewordBlazon(c.text), c.expected) << c.text;
