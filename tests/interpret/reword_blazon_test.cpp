@@ -80,8 +80,8 @@ TEST(RewordBlazon, BringsRealWordingToPlainForms)
         // a saint opening a clause is counted by an article; after "of" or an article he is not
         {"Gules, Saint Michael slaying the devil Or.", "Gules, a Saint Michael slaying the devil Or."},
         {"Saint Fridolin proper; Blue: saint Hallvard", "a Saint Fridolin proper; Blue: a saint Hallvard"},
-        {"Azure, a head of Saint Eric, a saint and the Cross of St George",
-         "Azure, a head of Saint Eric, a saint and the Cross of St George"},
+        {"Azure, a head of Saint Eric, a saint and the Cross of Saint Andrew",
+         "Azure, a head of Saint Eric, a saint and the Cross of Saint Andrew"},
         {"Gules, Saintonge", "Gules, Saintonge"},
         // an object the figure's picture holds is not painted again; other figures keep theirs
         {"Argent, a monk proper, habited sable, holding a book gules.", "Argent, a monk proper, habited sable."},
