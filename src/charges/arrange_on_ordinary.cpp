@@ -2,6 +2,9 @@
 // chief, in base). The chief and the low position have rules of their own.
 #include "charges/arrangements.h"
 
+#include <array>
+#include <span>
+
 #include "charges/arrangement_tables.h"
 #include "charges/charge_copy.h"
 #include "charges/charge_state.h"
@@ -220,6 +223,20 @@ void InBase(ChargeState& s, const Group& group)
     }
 }
 
+// Six, ten or fifteen charges in pile stand in rows shortening to one at the point (3 2 1,
+// 4 3 2 1, 5 4 3 2 1); fewer have the catalogue's places.
+bool InPile(ChargeState& s, int count)
+{
+    static constexpr std::array<int, 5> kRows = {5, 4, 3, 2, 1};
+    for (std::size_t longest = 3; longest <= kRows.size(); ++longest) {
+        if (count == int(longest * (longest + 1) / 2)) {
+            PaintRows(s, std::span(kRows).last(longest));
+            return true;
+        }
+    }
+    return false;
+}
+
 void Arrange(ChargeState& s, const Group& group)
 {
     const int code = s.partition;
@@ -264,6 +281,10 @@ void Arrange(ChargeState& s, const Group& group)
     case kPartitionOrle:
         ArrangeInOrle(s);
         return;
+    case kPartitionPile:
+        if (InPile(s, group.count))
+            return;
+        break;
     case kInBase:
         InBase(s, group);
         return;

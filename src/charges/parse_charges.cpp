@@ -388,6 +388,14 @@ private:
 
     Step NamedOrdinary(int code)
     {
+        // "a bordure barry wavy argent and azure": a division after an ordinary is a pattern on
+        // it, not a new shape; the ordinary keeps its own and takes the first tincture.
+        if (Group().groupKind == kKindOrdinary && code >= kPartitionBarry && code <= kPartitionChevronny) {
+            if (Type(1) == kLineWord)
+                ++s.wordPos;
+            ++s.wordPos;
+            return Step::Next;
+        }
         modifierKey = code;
         ChargeGroup& group = Group();
         const bool pictured = code > kPartitionPale && code < kPartitionQuarterly;

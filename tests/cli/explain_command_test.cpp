@@ -108,6 +108,10 @@ TEST_F(Explain, ReadsRealWordingAsItsPlainForm)
         // a cross on a chief is a charge there, not a cross over the whole shield
         {"'Vert, on a chief argent the Cross of St. George.'",
          {"group\t1\tcross\t-\t1\t2\t13\t0\t0\t0\t0\t0\t-1", "picture\t1\tcros.vdl"}},
+        // rows shortening to the point of the pile; a division after an ordinary is a pattern
+        // on it, not a shape of its own
+        {"'Sable, fifteen bezants in pile within a bordure barry wavy argent and azure.'",
+         {"copy\t0\t51\t78\t0.50", "copy\t0\t206\t390\t0.50", "group\t1\tbordure\t-\t1\t1\t2\t0\t0\t0\t0\t0\t-1"}},
         // two charges in saltire cross at the centre
         {"'Gules two keys in saltire argent'", {"copy\t0\t206\t234\t2.10\ncopy\t0\t206\t234\t2.10", "picture\t0\tkey.vdl"}},
         // a saint without an article is still counted; the whole figure is one picture, with
