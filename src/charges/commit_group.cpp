@@ -81,6 +81,17 @@ bool TressureOnBordure(const ChargeState& s)
            s.groups[std::size_t(g - 1)].groupName == "bordure";
 }
 
+// The group comes right after a chief that nothing was said to lie on.
+bool FollowsPlainChief(const ChargeState& s)
+{
+    const int g = s.groupIndex;
+    if (g < 1)
+        return false;
+    const ChargeGroup& chief = s.groups[std::size_t(g - 1)];
+    return chief.groupKind == kKindOrdinary && chief.groupName == "chief" && !chief.groupCharged &&
+           !chief.groupInOrdinary && !s.groups[std::size_t(g)].groupBetween;
+}
+
 void Arrange(ChargeState& s)
 {
     const int g = s.groupIndex;
@@ -111,6 +122,15 @@ void Arrange(ChargeState& s)
     }
     if (group.groupBetween && g == 1) {
         ArrangeBetween(s);
+        return;
+    }
+    if (FollowsPlainChief(s)) {
+        // The field's charges are blazoned before the chief, so charges named after it lie on
+        // it, as if "on" stood before the chief ("a chief azure three fleurs de lis or").
+        s.groups[std::size_t(g - 1)].groupCharged = true;
+        s.onOrdinary = kPartitionChief;
+        s.partition = kPartitionChief;
+        ArrangeOnOrdinary(s);
         return;
     }
     if (g > 1) {

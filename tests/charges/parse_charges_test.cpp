@@ -118,10 +118,22 @@ TEST_F(ChargeFixture, PlacesChargesOnInAndAroundOrdinaries)
         // Bars in the chief are strokes, never pictures.
         {"Azure a fess or in chief two bars argent", {}, {}},
         // A later free group has no place.
-        {"Azure a fess or a chief gules three mullets argent", {}, {}},
+        {"Azure a fess or a bend gules three mullets argent", {}, {}},
     };
     for (const ReadCase& c : cases)
         EXPECT_EQ(Explained(c.blazon, "copy"), c.copies) << c.blazon;
+}
+
+// Charges named after a chief without "on" lie on it, as with "on".
+TEST_F(ChargeFixture, ChargesNamedAfterAChiefLieOnIt)
+{
+    for (const std::string_view field : {"Azure", "Azure a lion or,"}) {
+        const std::string plain = std::string(field) + " a chief argent three mullets gules";
+        const std::string on = std::string(field) + " on a chief argent three mullets gules";
+        const TextLines copies = Explained(on, "copy");
+        ASSERT_FALSE(copies.empty()) << on;
+        EXPECT_EQ(Explained(plain, "copy"), copies) << plain;
+    }
 }
 
 TEST_F(ChargeFixture, ArrangesChargesInOrleByTheirGroup)
