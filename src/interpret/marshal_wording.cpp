@@ -20,6 +20,17 @@ constexpr auto kQuarterNames = std::to_array<QuarterName>({
     {"fourth", 4}, {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"i", 1}, {"ii", 2}, {"iii", 3}, {"iv", 4},
 });
 
+// Arms an armorial names instead of blazoning them, as the quarterings of royal arms.
+struct NamedArms {
+    std::string_view name;
+    std::string_view blazon;
+};
+
+constexpr auto kNamedArms = std::to_array<NamedArms>({
+    {"France", "Azure three fleurs de lis or"},  // France modern
+    {"England", "Gules three lions passant guardant in pale or"},
+});
+
 // One quartering: the quarters it fills and its blazon.
 struct Quartering {
     std::vector<int> quarters;
@@ -46,6 +57,36 @@ std::string_view Trim(std::string_view text, std::string_view junk)
     if (first == std::string_view::npos)
         return {};
     return text.substr(first, text.find_last_not_of(junk) - first + 1);
+}
+
+// The blazon of arms named alone ("France"), or the text itself.
+std::string_view BlazonOfNamedArms(std::string_view text)
+{
+    const std::string_view name = Trim(text, " .");
+    for (const NamedArms& a : kNamedArms)
+        if (SameText(name, a.name))
+            return a.blazon;
+    return text;
+}
+
+// "Quarterly France and England": two named arms quartered, and nothing more. Arms laid over
+// the quarters, such as a bordure, have no place in the quartered form, so such a text stays.
+std::optional<std::string> RewordNamedQuarterings(std::string_view text)
+{
+    std::vector<std::string_view> words;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        if (const std::string_view word = Trim(text.substr(at, end - at), ",."); !word.empty())
+            words.push_back(word);
+        at = end + 1;
+    }
+    if (words.size() != 4 || !SameText(words[0], "quarterly") || !SameText(words[2], "and"))
+        return std::nullopt;
+    const std::string_view first = BlazonOfNamedArms(words[1]);
+    const std::string_view second = BlazonOfNamedArms(words[3]);
+    if (first == words[1] || second == words[3])
+        return std::nullopt;
+    return "Quarterly 1&4: " + std::string(first) + " 2&3: " + std::string(second);
 }
 
 // Reads the quarter numbers that open segment ("1st and 4th, ..."): the quarters, and the
@@ -121,6 +162,9 @@ std::string RewordQuartered(std::string_view text)
         start = end + 1;
     }
 
+    for (Quartering& q : quarterings)
+        q.text = std::string(BlazonOfNamedArms(q.text));
+
     std::array<std::string, 4> quarters;
     std::array<int, 4> group{};
     for (std::size_t g = 0; g < quarterings.size(); ++g) {
@@ -179,6 +223,8 @@ std::string RewordImpaled(std::string text)
 
 std::string RewordMarshalling(std::string_view text)
 {
+    if (auto named = RewordNamedQuarterings(text))
+        return *named;
     std::string reworded = RewordQuartered(text);
     if (reworded == text)
         reworded = RewordImpaled(std::move(reworded));

@@ -172,9 +172,12 @@ constexpr auto kVariants = std::to_array<Variant>({
     {"in sinister base", "in sinisterbase"},
     // Single arms whose charge the catalogue draws as one picture.
     {"sprig of three leaves of maple", "sprig of maple"},
+    {"three maple leaves conjoined on one stem", "a sprig of maple"},
     {"sheaves of as many arrows", "sheaves of arrows"},
     // "barry" would be read as the field's partition; the ford's own colours are these.
     {"ford barry wavy azure and argent", "ford proper"},
+    // The seals hang from the book; its picture has none.
+    {"having on the dexter side seven seals of the last", ""},
     {"paschal lamb", "agnus dei"},
     {"lamb passant argent, around the head a nimbus or, holding a banner of the second charged with a cross gules",
      "agnus dei proper"},

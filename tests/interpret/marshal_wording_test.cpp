@@ -35,6 +35,13 @@ TEST(RewordMarshalling, WritesOrdinalRomanAndColonlessFormsAsTheMarshallingReads
          "Quarterly 1&4: Or, a bend gules; on a chief azure a mullet or 2&3: vert"},
         {"Gu. a bend arg. impaling Or, a lion rampant gu.", "Gu. a bend arg. impaling: Or, a lion rampant gu."},
         {"Azure, three garbs Or, impaling Gules, a lion", "Azure, three garbs Or impaling: Gules, a lion"},
+        // arms known by name stand for their blazon
+        {"Quarterly France and England.",
+         "Quarterly 1&4: Azure three fleurs de lis or 2&3: Gules three lions passant guardant in pale or"},
+        {"Quarterly, england and FRANCE",
+         "Quarterly 1&4: Gules three lions passant guardant in pale or 2&3: Azure three fleurs de lis or"},
+        {"Quarterly, 1st and 4th, France; 2nd, Or; 3rd, England.",
+         "Quarterly 1&4: Azure three fleurs de lis or 2: Or 3: Gules three lions passant guardant in pale or"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RewordMarshalling(c.text), c.expected) << c.text;
@@ -52,6 +59,9 @@ TEST(RewordMarshalling, LeavesOtherTextsAsTheyAre)
         "Quarterly, 1st and 4th, azure; 1st and 3rd, or",  // the first named twice
         "Quarterly, 1st and 4th, a: b; 2nd and 3rd, or",   // a colon the marshalling would misread
         "Or, a bend impalingly gules",
+        "Quarterly France and England, within a bordure argent",  // the bordure has no quarter
+        "Quarterly France and Gules",
+        "Quarterly France or England",
         "impaling Or",
         "Gules impaling",
         "",
