@@ -1,5 +1,6 @@
 #include "charges/arrangements.h"
 
+#include "charges/about_cross.h"
 #include "charges/arrangement_tables.h"
 #include "charges/charge_copy.h"
 #include "charges/charge_state.h"
@@ -135,6 +136,8 @@ void ArrangeBetween(ChargeState& s)
         PaintLayout(s, kBetweenSaltireMany);
         return;
     }
+    if (code == kPartitionCross && ArrangeAboutCross(s, count))
+        return;
     if (const auto layout = FindLayout(kBetween, code, count)) {
         PaintLayout(s, *layout);
         return;

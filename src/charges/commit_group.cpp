@@ -139,7 +139,11 @@ void Arrange(ChargeState& s)
             onCharged = onCharged || s.groups[std::size_t(g - back)].groupCharged;
         if (onCharged) {
             s.partition = s.onOrdinary;
-            ArrangeOnOrdinary(s);
+            // Charges between the charged ordinary stand about it, not on it over its own charges.
+            if (group.groupBetween)
+                ArrangeBetween(s);
+            else
+                ArrangeOnOrdinary(s);
         } else if (s.groups[std::size_t(g - 1)].groupInOrdinary) {
             ArrangeOnOrdinary(s);
         }

@@ -117,6 +117,10 @@ TEST_F(ChargeFixture, PlacesChargesOnInAndAroundOrdinaries)
          {"copy\t1\t100\t117\t1.00", "copy\t1\t312\t117\t1.00", "copy\t1\t206\t366\t0.90"}},
         // Bars in the chief are strokes, never pictures.
         {"Azure a fess or in chief two bars argent", {}, {}},
+        // Charges between an ordinary that carries charges stand about it, not on it.
+        {"Azure on a bend or three mullets gules between two escallops argent", {},
+         {"copy\t1\t105\t116\t0.65", "copy\t1\t204\t235\t0.65", "copy\t1\t307\t353\t0.65",
+          "copy\t2\t309\t117\t1.00", "copy\t2\t103\t351\t1.00"}},
         // A later free group has no place.
         {"Azure a fess or a bend gules three mullets argent", {}, {}},
     };

@@ -1,0 +1,42 @@
+// Many charges between the arms of a cross: shared out over the four quarters, apart from each
+// other, off the cross and on the shield.
+#include "charges/about_cross.h"
+
+#include <array>
+#include <cmath>
+
+#include "charge_fixture.h"
+
+namespace {
+
+struct AboutCrossCase {
+    std::string_view count;
+    std::array<int, 4> perQuarter;  // dexter chief, sinister chief, dexter base, sinister base
+};
+
+TEST_F(ChargeFixture, ManyChargesBetweenACrossFillItsQuarters)
+{
+    const AboutCrossCase cases[] = {
+        {"eight", {2, 2, 2, 2}}, {"twelve", {3, 3, 3, 3}}, {"sixteen", {4, 4, 4, 4}},
+        {"eighteen", {5, 5, 4, 4}}, {"twenty", {5, 5, 5, 5}},
+    };
+    for (const AboutCrossCase& c : cases) {
+        const std::string blazon = "Azure a cross argent between " + std::string(c.count) + " bezants";
+        Draw(blazon);
+        std::array<int, 4> perQuarter{};
+        const auto& copies = s.paintedCopies;
+        for (std::size_t i = 0; i < copies.size(); ++i) {
+            ++perQuarter[std::size_t((copies[i].x > s.halfWidth ? 1 : 0) + (copies[i].y > s.halfHeight ? 2 : 0))];
+            // Each disc lies wholly on the field, off the cross, and touches no other.
+            const int r = int(55.0f * copies[i].scale);
+            for (const auto& [dx, dy] : {std::pair{-r - 2, 0}, {r + 2, 0}, {0, -r - 2}, {0, r + 2}})
+                EXPECT_EQ(Cell(copies[i].x + dx, copies[i].y + dy), kAzure) << blazon << " copy " << i;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_GT(std::hypot(copies[i].x - copies[j].x, copies[i].y - copies[j].y), 2.0 * r)
+                    << blazon << " copies " << j << " and " << i;
+        }
+        EXPECT_EQ(perQuarter, c.perQuarter) << blazon;
+    }
+}
+
+} // namespace
