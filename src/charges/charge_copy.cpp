@@ -85,6 +85,7 @@ void DrawChargeCopy(ChargeState& s)
     if (IsFount(group.groupName))
         s.groupTincture[std::size_t(g)] = kChargeBrown;
     RecordCopy(s, g);
+    s.chargeCentreX = s.placeX;
     if (group.groupKind == kKindRoundel)
         PaintRoundelCopy(s);
     else if (IsBarsName(group.groupName))

@@ -356,9 +356,27 @@ private:
             s.wordPos += 3;
             return Step::Next;
         }
+        if (code == kPartitionPale && Is(-1, "per") && PerPaleCharge())
+            return AtEnd() ? Step::Stop : Step::Next;
         if (Is(-1, "in"))
             return InOrdinary(code);
         return NamedOrdinary(code);
+    }
+
+    // A charge divided "per pale" in two tinctures ("three lions ... per pale or and argent"):
+    // true when read; the group is then complete and committed at the end of the text.
+    bool PerPaleCharge()
+    {
+        if (Group().groupKind == kKindNone || Group().groupKind == kKindOrdinary || !IsTincture(1) ||
+            !Is(2, "and") || !IsTincture(3))
+            return false;
+        s.fieldTinctures[0] = Sub1(1);
+        s.fieldTinctures[1] = Sub1(3);
+        Tincture() = kPerPaleCharge;
+        s.wordPos += 4;
+        if (AtEnd())
+            Commit();
+        return true;
     }
 
     // *in bend*, *in chief*: the group is arranged in the ordinary's direction or area.

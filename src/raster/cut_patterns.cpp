@@ -150,6 +150,9 @@ int CutPatternTincture(const RasterState& s, int code, int x, int y)
     case kFretty:
         second = OnFret(int(u), y);
         break;
+    case kPerPaleCharge:
+        second = x >= s.chargeCentreX;
+        break;
     default:
         break;
     }

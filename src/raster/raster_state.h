@@ -76,6 +76,8 @@ struct RasterState {
     std::array<int, kMaxGroups> groupCount{};
     std::array<int, kMaxGroups> groupLine = FilledGroupTable(-1);
     std::array<int, kMaxGroups> groupSecondTincture = FilledGroupTable(-1);
+    // The column down the middle of the charge being painted: a charge per pale divides there.
+    int chargeCentreX = 0;
 
     // --- Shield geometry (SetUpShield) ---
     int imageLeft = kImageLeft;      // current place and size of Image1 on the window

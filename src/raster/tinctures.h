@@ -36,8 +36,9 @@ inline constexpr int kLozengy = 24;
 inline constexpr int kFusily = 25;
 inline constexpr int kLozengyBendwise = 26;
 inline constexpr int kFretty = 27;  // an ordinary fretty: "a cross gules fretty or"
+inline constexpr int kPerPaleCharge = 28;  // a charge divided down its middle: "per pale or and argent"
 
-constexpr bool IsCutPatternCode(int code) { return code >= kCompony && code <= kFretty; }
+constexpr bool IsCutPatternCode(int code) { return code >= kCompony && code <= kPerPaleCharge; }
 // Codes that take the two tinctures named after them: "chequy or and azure", "compony argent
 // and gules".
 constexpr bool TakesTwoTinctures(int code) { return code == kChequy || code == kVaire || IsCutPatternCode(code); }

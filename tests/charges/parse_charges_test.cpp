@@ -61,6 +61,13 @@ TEST_F(ChargeFixture, ReadsTheGroupsOfAPhraseAndPlacesTheirCopies)
         {"Azure an eagle head erased or", {"group\t0\teagle\thd1\t1\t0\t11\t0\t0\t0\t0\t0\t-1"}, {"copy\t0\t206\t234\t2.40"}},
         // A word the dictionary lacks makes the group a picture charge.
         {"Azure a wyvern or", {"group\t0\t-\t-\t1\t0\t13\t0\t0\t0\t0\t0\t-1"}, {"copy\t0\t206\t234\t2.40"}},
+        // Charges divided per pale take the two tinctures after it (code 28), as the last group.
+        {"Gules three lions passant in pale per pale or and argent",
+         {"group\t0\tlions\t2\t3\t28\t4\t0\t0\t0\t1\t3\t-1"},
+         {"copy\t0\t206\t88\t0.80", "copy\t0\t206\t235\t0.80", "copy\t0\t206\t382\t0.80"}},
+        {"Gules a lion per pale or and argent a chief or",
+         {"group\t0\tlion\t-\t1\t28\t4\t0\t0\t0\t0\t0\t-1", "group\t1\tchief\t-\t1\t0\t2\t0\t0\t0\t0\t0\t-1"},
+         {"copy\t0\t206\t234\t2.40"}},
         {"Azure three mullets in bend or",
          {"group\t0\tmullets\t-\t3\t0\t14\t0\t0\t0\t1\t1\t-1"},
          {"copy\t0\t105\t116\t0.65", "copy\t0\t204\t235\t0.65", "copy\t0\t307\t353\t0.65"}},

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -56,12 +55,6 @@ std::vector<std::string> PictureFiles(const std::string& explanation)
     return files;
 }
 
-// Arms that still fall back: charges the arrangements cannot place yet (charges per pale).
-// Reported; a name leaves this list when its arms paint whole.
-const std::set<std::string> kKnownPlaceholders = {
-    "O'Brien",
-};
-
 } // namespace
 
 TEST(ArmorialPictures, NoChargeOfTheDeliveredArmorialFallsBackToThePlaceholder)
@@ -77,7 +70,7 @@ TEST(ArmorialPictures, NoChargeOfTheDeliveredArmorialFallsBackToThePlaceholder)
         const auto explanation = ExplainArms(*state, arms.blazon);
         ASSERT_TRUE(explanation) << arms.surname;
         for (const std::string& file : PictureFiles(*explanation)) {
-            if (file.ends_with("question.vdl") && !kKnownPlaceholders.contains(arms.surname))
+            if (file.ends_with("question.vdl"))
                 placeholders += "\n  " + arms.surname + ": " + arms.blazon;
         }
     }
