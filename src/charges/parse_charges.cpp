@@ -164,6 +164,8 @@ private:
         // 10
         if (IsNumber(0) || (Is(0, "as") && Is(1, "many")))
             return CountWord();
+        if (IsCrossWithoutCross())
+            return CrossNamedByItsModifier();
         // 11
         if (Type(0) == kModifierWord && Sub2(0) == kVoidedModifier)
             s.ordinaryModifier = 1;
@@ -198,6 +200,28 @@ private:
         if (IsChargeWord(Type(0)))
             return ChargeWord();
         return Rules18To20();
+    }
+
+    // A cross's modifier standing for the whole cross ("four crosslets", "a crosslet"): it comes
+    // where a charge is named, after a count, with nothing named yet.
+    bool IsCrossWithoutCross()
+    {
+        return Type(0) == kModifierWord && Sub1(0) == kPartitionCross && Group().groupName.empty() &&
+               Group().groupKind == kKindNone && Count() != 0 && (IsNumber(-1) || Is(-1, "a") || Is(-1, "an"));
+    }
+
+    // Read as "cross" and its modifiers: "three crosslets fitchy" is "three cross crosslets fitchy".
+    Step CrossNamedByItsModifier()
+    {
+        modifierKey = kPartitionCross;
+        ChargeGroup& group = Group();
+        group.groupKind = kKindPicture;
+        AppendName(group, "cross");
+        group.groupPlainName = group.groupName;
+        AppendExtension(group, Sub2(0));
+        ReadModifiers();
+        ++s.wordPos;
+        return Step::Next;
     }
 
     Step Rules18To20()
@@ -489,6 +513,17 @@ private:
             group.groupKind = type;
             SetName(group, "mullet" + std::to_string(Sub1(2)));
             group.groupPlainName = "mullet";
+            s.wordPos += 3;
+            return Modifiers();
+        }
+        // "an estoile of eight points": the points make a variant of the charge, not a count.
+        if (Is(1, "of") && IsNumber(2) && Is(3, "points")) {
+            group.groupKind = type;
+            std::string plain(Word(0));
+            if (plain.ends_with('s'))
+                plain.pop_back();
+            SetName(group, plain + std::to_string(Sub1(2)));
+            group.groupPlainName = plain;
             s.wordPos += 3;
             return Modifiers();
         }

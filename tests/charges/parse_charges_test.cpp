@@ -57,6 +57,12 @@ TEST_F(ChargeFixture, ReadsTheGroupsOfAPhraseAndPlacesTheirCopies)
          {"group\t0\tmullets\t-\t5\t0\t14\t0\t0\t0\t0\t0\t-1"},
          {"copy\t0\t137\t117\t0.80", "copy\t0\t274\t117\t0.80", "copy\t0\t206\t234\t0.80", "copy\t0\t137\t351\t0.80",
           "copy\t0\t274\t351\t0.80"}},
+        // Points make a variant of any charge; the plain picture stands in for one not drawn.
+        {"Azure an estoile of eight points or", {"group\t0\testoile8\t-\t1\t0\t14\t0\t0\t0\t0\t0\t-1"},
+         {"copy\t0\t206\t234\t2.40"}},
+        // A cross's modifier alone names the cross with it.
+        {"Azure three crosslets fitchy or", {"group\t0\tcross\t17\t3\t0\t13\t0\t0\t0\t0\t0\t-1"},
+         {"copy\t0\t103\t117\t1.00", "copy\t0\t309\t117\t1.00", "copy\t0\t206\t336\t1.00"}},
         {"Azure a mullet pierced or", {"group\t0\tmullet\t9\t1\t0\t14\t0\t0\t0\t0\t0\t-1"}, {"copy\t0\t206\t234\t2.40"}},
         {"Azure an eagle head erased or", {"group\t0\teagle\thd1\t1\t0\t11\t0\t0\t0\t0\t0\t-1"}, {"copy\t0\t206\t234\t2.40"}},
         // A word the dictionary lacks makes the group a picture charge.
