@@ -44,6 +44,10 @@ inline constexpr Layout kPairAfterBend = Spots(1.2f, {{R(3), F(3)}, {F(3), R(3)}
 inline constexpr Layout kPairAfterFess = Spots(1.0f, {{F(2), F(3)}, {F(2), R(3)}});
 inline constexpr Layout kFour = Spots(1.1f, {{F(4), F(4)}, {R(4), F(4)}, {F(4), R(4)}, {R(4), R(4)}});
 
+// --- A charge that others stand on ("on a mount vert a hen"), in base, and one standing on it
+inline constexpr Layout kSupportInBase = Spots(1.4f, {{F(2), FromEnd(90)}});
+inline constexpr Layout kOnSupport = Spots(1.5f, {{F(2), F(2) - 10}});
+
 // --- Charges between an ordinary (ArrangeBetween) -----------------------------------------
 // Rows that fall back on the free arrangement, the bars of a fess and the rows of six and
 // eight about a fess are chosen in code.

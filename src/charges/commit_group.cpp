@@ -81,6 +81,15 @@ bool TressureOnBordure(const ChargeState& s)
            s.groups[std::size_t(g - 1)].groupName == "bordure";
 }
 
+// A single charge, not an ordinary, that the text sets charges on ("on a mount vert a hen"):
+// it stands in base and they stand on it.
+bool IsSupport(const ChargeState& s, int g)
+{
+    const ChargeGroup& group = s.groups[std::size_t(g)];
+    return group.groupCharged && s.groupCount[std::size_t(g)] == 1 && group.groupKind != kKindOrdinary &&
+           group.groupKind != kKindRoundel && !group.groupInOrdinary && !group.groupBetween;
+}
+
 // The group comes right after a chief that nothing was said to lie on.
 bool FollowsPlainChief(const ChargeState& s)
 {
@@ -118,6 +127,17 @@ void Arrange(ChargeState& s)
             // Image1 shows the shield once it is finished; a draw is not seen in between.
             DrawPartition(s, 0);
         }
+        return;
+    }
+    if (IsSupport(s, g)) {
+        PaintLayout(s, kSupportInBase);
+        return;
+    }
+    if (g > 0 && IsSupport(s, g - 1) && !group.groupBetween) {
+        if (s.groupCount[std::size_t(g)] == 1)
+            PaintLayout(s, kOnSupport);
+        else
+            ArrangeFree(s);
         return;
     }
     if (group.groupBetween && g == 1) {

@@ -130,6 +130,11 @@ TEST_F(ChargeFixture, PlacesChargesOnInAndAroundOrdinaries)
          {"copy\t1\t100\t117\t1.00", "copy\t1\t312\t117\t1.00", "copy\t1\t206\t366\t0.90"}},
         // Bars in the chief are strokes, never pictures.
         {"Azure a fess or in chief two bars argent", {}, {}},
+        // A charge others stand on is in base, and the one on it stands above it.
+        {"Azure on a mount vert a lion or", {}, {"copy\t0\t206\t378\t1.40", "copy\t1\t206\t224\t1.50"}},
+        {"Azure on a mount vert three mullets or", {},
+         {"copy\t0\t206\t378\t1.40", "copy\t1\t103\t93\t0.70", "copy\t1\t309\t93\t0.70",
+          "copy\t1\t206\t366\t0.70"}},
         // Charges between an ordinary that carries charges stand about it, not on it.
         {"Azure on a bend or three mullets gules between two escallops argent", {},
          {"copy\t1\t105\t116\t0.65", "copy\t1\t204\t235\t0.65", "copy\t1\t307\t353\t0.65",
