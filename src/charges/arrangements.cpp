@@ -1,6 +1,7 @@
 #include "charges/arrangements.h"
 
 #include "charges/about_cross.h"
+#include "charges/around_charge.h"
 #include "charges/arrangement_tables.h"
 #include "charges/charge_copy.h"
 #include "charges/charge_state.h"
@@ -48,6 +49,12 @@ void RowsAboutFess(ChargeState& s, int perRow)
     DrawChargeRow(s, perRow, 0);
     s.placeY = H - H / 5 - 8;
     DrawChargeRow(s, perRow, 0);
+}
+
+// The counts ArrangeByCount has places for.
+bool ByCountHasPlaces(int count)
+{
+    return count == 2 || count == 3 || count == 4 || count == 6 || count == 8 || count == 10;
 }
 
 bool HasBetweenRows(int code)
@@ -142,8 +149,14 @@ void ArrangeBetween(ChargeState& s)
         PaintLayout(s, *layout);
         return;
     }
-    if (!HasBetweenRows(code))
-        ArrangeByCount(s);
+    if (HasBetweenRows(code))
+        return;
+    // About a charge rather than an ordinary: the free places where there are some, else round
+    // it when it stands alone in the centre.
+    const bool aboutOne = s.groupIndex > 0 && s.groupCount[std::size_t(s.groupIndex - 1)] == 1;
+    if (!ByCountHasPlaces(count) && aboutOne && ArrangeAround(s, count))
+        return;
+    ArrangeByCount(s);
 }
 
 void ArrangeInOrle(ChargeState& s)
