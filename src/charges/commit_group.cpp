@@ -159,11 +159,16 @@ void Arrange(ChargeState& s)
             onCharged = onCharged || s.groups[std::size_t(g - back)].groupCharged;
         if (onCharged) {
             s.partition = s.onOrdinary;
-            // Charges between the charged ordinary stand about it, not on it over its own charges.
-            if (group.groupBetween)
+            const std::size_t painted = s.paintedCopies.size();
+            ArrangeOnOrdinary(s);
+            // "On a bend a mullet between two crescents" sets all three on the bend; charges
+            // "between" that have no places there stand about it instead (Laval's sixteen alerions
+            // about its cross).
+            const bool strokes = group.groupName == "bars" || IsPalletsName(group.groupName);
+            if (group.groupBetween && !strokes && s.paintedCopies.size() == painted) {
+                s.partition = s.onOrdinary;
                 ArrangeBetween(s);
-            else
-                ArrangeOnOrdinary(s);
+            }
         } else if (s.groups[std::size_t(g - 1)].groupInOrdinary) {
             ArrangeOnOrdinary(s);
         }

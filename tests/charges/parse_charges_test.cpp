@@ -135,10 +135,13 @@ TEST_F(ChargeFixture, PlacesChargesOnInAndAroundOrdinaries)
         {"Azure on a mount vert three mullets or", {},
          {"copy\t0\t206\t378\t1.40", "copy\t1\t103\t93\t0.70", "copy\t1\t309\t93\t0.70",
           "copy\t1\t206\t366\t0.70"}},
-        // Charges between an ordinary that carries charges stand about it, not on it.
-        {"Azure on a bend or three mullets gules between two escallops argent", {},
-         {"copy\t1\t105\t116\t0.65", "copy\t1\t204\t235\t0.65", "copy\t1\t307\t353\t0.65",
-          "copy\t2\t309\t117\t1.00", "copy\t2\t103\t351\t1.00"}},
+        // Charges between the charges on an ordinary lie on it too, unless it has no places for them.
+        {"Azure on a bend or a mullet gules between two escallops argent", {},
+         {"copy\t1\t206\t234\t0.75", "copy\t2\t137\t156\t0.65", "copy\t2\t275\t312\t0.65"}},
+        {"Azure on a cross or a mullet gules between eight bezants", {},
+         {"copy\t1\t206\t234\t0.70", "copy\t2\t44\t93\t0.50", "copy\t2\t120\t93\t0.50", "copy\t2\t292\t93\t0.50",
+          "copy\t2\t368\t93\t0.50", "copy\t2\t44\t356\t0.50", "copy\t2\t120\t356\t0.50",
+          "copy\t2\t292\t356\t0.50", "copy\t2\t368\t356\t0.50"}},
         // A later free group has no place.
         {"Azure a fess or a bend gules three mullets argent", {}, {}},
     };
