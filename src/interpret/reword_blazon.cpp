@@ -95,6 +95,9 @@ constexpr auto kVariants = std::to_array<Variant>({
     {"burele", "barry of ten"},
     {"barruly", "barry of ten"},
     {"double headed", "doubleheaded"},
+    // Potent counterpotent is the line potenty ("cotised potent counterpotent or").
+    {"potent counterpotent", "potenty"},
+    {"potent counter potent", "potenty"},
     // Chevronels braced lie in base, interlaced: one ordinary.
     {"chevronels interlaced in base", "bracedchevronels"},
     {"chevronels braced in base", "bracedchevronels"},

@@ -150,6 +150,12 @@ int CutPatternTincture(const RasterState& s, int code, int x, int y)
     case kFretty:
         second = OnFret(int(u), y);
         break;
+    case kWreathed: {
+        // Twisted: pieces cut aslant across the ordinary.
+        const Frame f = FrameOf(s, x, y);
+        second = Odd(Floor((f.along - f.length / 2 + f.across) * f.pieces / f.length + 0.5));
+        break;
+    }
     case kPerPaleCharge:
         second = x >= s.chargeCentreX;
         break;

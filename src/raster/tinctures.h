@@ -37,8 +37,9 @@ inline constexpr int kFusily = 25;
 inline constexpr int kLozengyBendwise = 26;
 inline constexpr int kFretty = 27;  // an ordinary fretty: "a cross gules fretty or"
 inline constexpr int kPerPaleCharge = 28;  // a charge divided down its middle: "per pale or and argent"
+inline constexpr int kWreathed = 29;       // an ordinary twisted of two tinctures: "a fess wreathed"
 
-constexpr bool IsCutPatternCode(int code) { return code >= kCompony && code <= kPerPaleCharge; }
+constexpr bool IsCutPatternCode(int code) { return code >= kCompony && code <= kWreathed; }
 // Codes that take the two tinctures named after them: "chequy or and azure", "compony argent
 // and gules".
 constexpr bool TakesTwoTinctures(int code) { return code == kChequy || code == kVaire || IsCutPatternCode(code); }

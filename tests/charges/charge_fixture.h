@@ -27,7 +27,7 @@ inline MemoryWordDictionary ChargeDictionary()
         // tinctures
         {"or", {1, 0, 0}}, {"argent", {1, 1, 0}}, {"gules", {1, 2, 0}}, {"azure", {1, 3, 0}},
         {"sable", {1, 4, 0}}, {"vert", {1, 5, 0}}, {"purpure", {1, 6, 0}}, {"proper", {1, 20, 0}},
-        {"chequy", {1, 13, 0}}, {"compony", {1, 22, 0}}, {"lozengy", {1, 24, 0}}, {"fretty", {0, 0, 0}},
+        {"chequy", {1, 13, 0}}, {"compony", {1, 22, 0}}, {"chapleted", {1, 29, 0}}, {"lozengy", {1, 24, 0}}, {"fretty", {0, 0, 0}},
         // ordinaries
         {"fess", {2, 0, 0}}, {"bend", {2, 1, 0}}, {"sinister", {2, 2, 0}}, {"pale", {2, 3, 0}},
         {"chevron", {2, 4, 0}}, {"chevronnels", {2, 14, 0}}, {"cross", {2, 5, 1}}, {"saltire", {2, 6, 0}}, {"chief", {2, 16, 0}},

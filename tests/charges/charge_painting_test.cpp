@@ -117,6 +117,15 @@ TEST_F(ChargePaintingTest, OrdinariesCutIntoPiecesOfTwoTinctures)
                   {206, 170, kGules}});
     ExpectProbes("Azure a bend lozengy or", {{206, 234, kOr}, {100, 114, kOr}, {300, 100, kAzure}});
     EXPECT_EQ(s.fieldTinctures[1], kAzure);
+    // A fess wreathed is cut aslant: each piece runs up to the sinister at 45 degrees.
+    Draw("Argent a fess wreathed azure and gules");
+    int wreath[2] = {0, 0};
+    for (int x = 60; x < 340; x += 7) {
+        EXPECT_EQ(Cell(x, 234), Cell(x + 12, 222)) << x;
+        ++wreath[Cell(x, 234) == kAzure ? 0 : 1];
+    }
+    EXPECT_GT(wreath[0], 10);
+    EXPECT_GT(wreath[1], 10);
     // The fret lies on the cross alone: both tinctures on the cross, the field untouched.
     Draw("Argent a cross gules fretty or");
     int on[2] = {0, 0};

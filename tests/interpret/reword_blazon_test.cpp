@@ -43,6 +43,7 @@ TEST(RewordBlazon, BringsRealWordingToPlainForms)
         {"Gules a cross, saltire and orle of chains or", "Gules a chainsofnavarre or"},
         {"three chevronels interlaced in base or, a chief", "three bracedchevronels or, a chief"},
         {"three chevronels braced or", "three bracedchevronels or"},
+        {"a bend cotised potent counterpotent or", "a bend cotised potenty or"},
         {"vair\xC3\xA9" "e or and gules", "vaire or and gules"},
         {"a chequeen", "a chequeen"},
         {"Bur\xC3\xA9" "l\xC3\xA9" " argent and azure", "barry of ten argent and azure"},
