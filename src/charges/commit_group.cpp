@@ -90,7 +90,7 @@ bool IsSupport(const ChargeState& s, int g)
            group.groupKind != kKindRoundel && !group.groupInOrdinary && !group.groupBetween;
 }
 
-// The group comes right after a chief that nothing was said to lie on.
+// The group comes right after a chief that nothing was said to lie on, and not "over all".
 bool FollowsPlainChief(const ChargeState& s)
 {
     const int g = s.groupIndex;
@@ -98,7 +98,7 @@ bool FollowsPlainChief(const ChargeState& s)
         return false;
     const ChargeGroup& chief = s.groups[std::size_t(g - 1)];
     return chief.groupKind == kKindOrdinary && chief.groupName == "chief" && !chief.groupCharged &&
-           !chief.groupInOrdinary && !s.groups[std::size_t(g)].groupBetween;
+           !chief.groupInOrdinary && !s.groups[std::size_t(g)].groupBetween && !s.groups[std::size_t(g)].groupOverAll;
 }
 
 void Arrange(ChargeState& s)

@@ -226,6 +226,9 @@ private:
 
     Step Rules18To20()
     {
+        // "over all" (or "overall") places the group that follows over everything before it.
+        if (Is(0, "overall") || (Is(0, "over") && Is(1, "all")))
+            Group().groupOverAll = true;
         if (IsCotiseWord())
             return Cotises();
         if (IsTincture(0) || Type(0) == kRoundelWord || Is(0, "between"))

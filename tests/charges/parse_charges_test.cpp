@@ -159,6 +159,9 @@ TEST_F(ChargeFixture, ChargesNamedAfterAChiefLieOnIt)
         ASSERT_FALSE(copies.empty()) << on;
         EXPECT_EQ(Explained(plain, "copy"), copies) << plain;
     }
+    // Over all, a charge lies over the field and the chief alike, as one free charge.
+    EXPECT_EQ(Explained("Azure a chief argent, over all a lion gules", "copy"), TextLines{"copy\t1\t206\t234\t2.40"});
+    EXPECT_EQ(Explained("Azure a chief argent, overall a lion gules", "copy"), TextLines{"copy\t1\t206\t234\t2.40"});
 }
 
 TEST_F(ChargeFixture, ArrangesChargesInOrleByTheirGroup)
