@@ -1,5 +1,6 @@
 #include "raster/chains_shape.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 

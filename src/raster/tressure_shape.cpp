@@ -1,11 +1,7 @@
 #include "raster/tressure_shape.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
-#include <numbers>
 #include <span>
-#include <vector>
 
 #include "raster/fill_span.h"
 #include "raster/inset_distance.h"
