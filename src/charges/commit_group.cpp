@@ -8,6 +8,7 @@
 #include "charges/charge_copy.h"
 #include "charges/charge_state.h"
 #include "charges/free_rows.h"
+#include "charges/ground_names.h"
 #include "charges/repeated_names.h"
 #include "raster/draw_partition.h"
 #include "raster/repeated_ordinaries.h"
@@ -81,13 +82,28 @@ bool TressureOnBordure(const ChargeState& s)
            s.groups[std::size_t(g - 1)].groupName == "bordure";
 }
 
-// A single charge, not an ordinary, that the text sets charges on ("on a mount vert a hen"):
-// it stands in base and they stand on it.
-bool IsSupport(const ChargeState& s, int g)
+// A charge, not an ordinary, that the text sets charges on ("on an escutcheon gules a lion").
+bool CarriesCharges(const ChargeState& s, int g)
 {
     const ChargeGroup& group = s.groups[std::size_t(g)];
-    return group.groupCharged && s.groupCount[std::size_t(g)] == 1 && group.groupKind != kKindOrdinary &&
-           group.groupKind != kKindRoundel && !group.groupInOrdinary && !group.groupBetween;
+    return group.groupCharged && group.groupKind != kKindOrdinary && !group.groupInOrdinary && !group.groupBetween;
+}
+
+// The name group g was committed with: a group whose picture is missing is renamed to the
+// placeholder as it paints.
+std::string_view CommittedName(const ChargeState& s, int g)
+{
+    for (auto it = s.committedGroups.rbegin(); it != s.committedGroups.rend(); ++it)
+        if (it->index == g)
+            return it->groupName;
+    return {};
+}
+
+// A single piece of ground that carries charges ("on a mount vert a hen"): it stands in base and
+// they stand on it.
+bool IsSupport(const ChargeState& s, int g)
+{
+    return CarriesCharges(s, g) && s.groupCount[std::size_t(g)] == 1 && IsGroundName(CommittedName(s, g));
 }
 
 // The group comes right after a chief that nothing was said to lie on, and not "over all".
@@ -138,6 +154,11 @@ void Arrange(ChargeState& s)
             PaintLayout(s, kOnSupport);
         else
             ArrangeFree(s);
+        return;
+    }
+    // Charges on another charge lie on each of its copies, as if "charged with" were written.
+    if (g > 0 && CarriesCharges(s, g - 1) && !group.groupBetween) {
+        PaintOnPreviousCopies(s);
         return;
     }
     if (group.groupBetween && g == 1) {

@@ -45,7 +45,7 @@ inline MemoryWordDictionary ChargeDictionary()
         {"mullet", {14, 0, 0}}, {"escallop", {14, 0, 0}}, {"crescent", {14, 0, 0}}, {"bar", {14, 0, 0}},
         {"fret", {14, 0, 0}}, {"eagle", {11, 0, 0}}, {"head", {13, 9, 0}}, {"erased", {9, 13, 1}},
         {"armed", {16, 0, 0}}, {"langued", {16, 0, 0}},
-        {"estoile", {14, 0, 0}}, {"mount", {14, 0, 0}}, {"crosslets", {9, 5, 1}}, {"fitchee", {9, 5, 7}},
+        {"estoile", {14, 0, 0}}, {"mount", {14, 0, 0}}, {"escutcheon", {14, 0, 0}}, {"crosslets", {9, 5, 1}}, {"fitchee", {9, 5, 7}},
         {"voided", {9, 98, 8}}, {"fimbriated", {9, 98, 19}}, {"pierced", {9, 14, 9}},
         // roundels
         {"bezant", {10, 0, 0}}, {"plate", {10, 1, 0}}, {"torteau", {10, 2, 0}}, {"hurt", {10, 3, 0}},

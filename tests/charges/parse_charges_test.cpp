@@ -135,6 +135,8 @@ TEST_F(ChargeFixture, PlacesChargesOnInAndAroundOrdinaries)
         {"Azure on a mount vert three mullets or", {},
          {"copy\t0\t206\t378\t1.40", "copy\t1\t103\t93\t0.70", "copy\t1\t309\t93\t0.70",
           "copy\t1\t206\t366\t0.70"}},
+        // Charges on any other charge lie on it, at half its size.
+        {"Azure on an escutcheon argent a lion gules", {}, {"copy\t0\t206\t234\t2.40", "copy\t1\t206\t234\t1.20"}},
         // Charges between the charges on an ordinary lie on it too, unless it has no places for them.
         {"Azure on a bend or a mullet gules between two escallops argent", {},
          {"copy\t1\t206\t234\t0.75", "copy\t2\t137\t156\t0.65", "copy\t2\t275\t312\t0.65"}},
