@@ -116,8 +116,12 @@ private:
         if (Is(0, "charged") && Is(1, "with")) {
             if (ChargeGroup* previous = Previous()) {
                 Group().groupOnPrevious = true;
-                if (previous->groupKind == kKindOrdinary)
+                // The charges go on that ordinary: `partition` still holds its code, and a later
+                // group finds it in onOrdinary ("within a bordure charged with eight roses").
+                if (previous->groupKind == kKindOrdinary) {
                     previous->groupCharged = true;
+                    s.onOrdinary = s.partition;
+                }
             }
             s.pictureLoaded = 0;
             s.wordPos += 2;

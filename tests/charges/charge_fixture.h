@@ -54,7 +54,7 @@ inline MemoryWordDictionary ChargeDictionary()
         {"on", {0, 0, 0}}, {"in", {0, 0, 0}}, {"with", {0, 0, 0}}, {"between", {0, 0, 0}},
         {"charged", {0, 0, 0}}, {"for", {0, 0, 0}}, {"difference", {0, 0, 0}}, {"as", {0, 0, 0}},
         {"many", {0, 0, 0}}, {"like", {0, 0, 0}}, {"semee", {0, 0, 0}}, {"double", {0, 0, 0}},
-        {"point", {0, 0, 0}}, {"over", {0, 0, 0}}, {"all", {0, 0, 0}}, {"overall", {0, 0, 0}}, {"last", {0, 0, 0}}, {"cotised", {0, 0, 0}}, {"per", {0, 0, 0}},
+        {"point", {0, 0, 0}}, {"over", {0, 0, 0}}, {"within", {0, 0, 0}}, {"all", {0, 0, 0}}, {"overall", {0, 0, 0}}, {"last", {0, 0, 0}}, {"cotised", {0, 0, 0}}, {"per", {0, 0, 0}},
     });
 }
 

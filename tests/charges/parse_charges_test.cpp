@@ -92,6 +92,11 @@ TEST_F(ChargeFixture, PlacesChargesOnInAndAroundOrdinaries)
          {"copy\t1\t15\t15\t0.20", "copy\t1\t397\t15\t0.20", "copy\t1\t370\t424\t0.20", "copy\t1\t42\t424\t0.20",
           "copy\t1\t15\t234\t0.20", "copy\t1\t206\t15\t0.20", "copy\t1\t397\t234\t0.20", "copy\t1\t206\t461\t0.20"}},
         {"Azure a canton or charged with a mullet gules", {}, {"copy\t1\t49\t46\t0.55"}},
+        // A later group charged on an ordinary goes on that ordinary, not on the last one "on" named.
+        {"Azure a lion or within a bordure argent charged with eight mullets gules", {},
+         {"copy\t0\t206\t234\t2.40", "copy\t2\t15\t15\t0.20", "copy\t2\t397\t15\t0.20", "copy\t2\t370\t424\t0.20",
+          "copy\t2\t42\t424\t0.20", "copy\t2\t15\t234\t0.20", "copy\t2\t206\t15\t0.20", "copy\t2\t397\t234\t0.20",
+          "copy\t2\t206\t461\t0.20"}},
         {"Azure a pile or charged with three mullets gules", {},
          {"copy\t1\t206\t93\t1.00", "copy\t1\t206\t242\t0.70", "copy\t1\t206\t351\t0.50"}},
         {"Azure three mullets in base or", {}, {"copy\t0\t78\t312\t0.70", "copy\t0\t207\t312\t0.70", "copy\t0\t336\t312\t0.70"}},
