@@ -36,9 +36,11 @@ static int Parity(int v) { return (v / 50) % 2 != 0 ? 1 : 0; }
 
 // Squares of 50 by 50 pixels in the first two field tinctures, the square at (0, 0) in the first.
 // Each cell records the tincture of its square, so a counterchange or a picture outline over
-// chequy sees the colour that is painted there.
+// chequy sees the colour that is painted there. A square of a fur is painted as the fur.
 static void FillChequy(RasterState& s, int x1, int y, int x2, Point o)
 {
+    int& current = s.groupTincture[std::size_t(s.groupIndex)];
+    const int code = current;
     for (int x = x1; x < x2; ++x) {
         const int f = s.fieldTinctures[std::size_t(Parity(y) ^ Parity(x))];
         const std::int64_t n = CellOf(s, x, y);
@@ -46,7 +48,13 @@ static void FillChequy(RasterState& s, int x1, int y, int x2, Point o)
             s.colorbuf[std::size_t(n)] = std::int8_t(f);
         else
             s.host->ShowMessage("Out of bounds 2");
-        PaintSpan(s, x + o.x, y + o.y, x + o.x + 1, f);
+        if (IsTiledPatternCode(f)) {
+            current = f;
+            PaintPatternSpan(s, x, y, x + 1, f);
+            current = code;
+        } else {
+            PaintSpan(s, x + o.x, y + o.y, x + o.x + 1, f);
+        }
     }
 }
 

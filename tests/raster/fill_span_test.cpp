@@ -88,6 +88,25 @@ TEST(FillSpan, ChequySquares)
     EXPECT_EQ(f.Cell(400, 0), ShieldFixture::kUnrecorded);
 }
 
+// A square of a fur is the fur, white with its sable spots, as a whole field of it would be.
+TEST(FillSpan, ChequyOfAFurPaintsTheFur)
+{
+    ShieldFixture f;
+    ShieldFixture plain;
+    f.s.fieldTinctures = {kErmine, kGules, 0};
+    for (int y = 0; y < 50; ++y) {
+        f.Fill(kChequy, 0, y, 100);
+        plain.Fill(kErmine, 0, y, 50);
+    }
+    for (int y = 0; y < 50; ++y) {
+        for (int x = 0; x < 50; ++x) {
+            ASSERT_EQ(f.At(x, y), plain.At(x, y)) << x << ", " << y;
+            ASSERT_EQ(f.Cell(x, y), kErmine) << x << ", " << y;
+        }
+        ASSERT_EQ(f.At(75, y), tinctureColors[kGules]);
+    }
+}
+
 // A field Or on the left, Azure on the right, named in that order.
 struct CounterchangeFixture : ShieldFixture {
     CounterchangeFixture()
