@@ -69,6 +69,12 @@ inline constexpr CatalogueRow kBetween[] = {
     {3, 2, Spots(1.0f, {{F(5), F(2)}, {R(5), F(2)}})},
     {3, 4, Spots(0.85f, {{F(5), F(4)}, {R(5), F(4)}, {F(5), R(4) - 15}, {R(5), R(4) - 15}})},
     {4, 2, Spots(0.8f, {{F(2), F(4)}, {F(2), R(5)}})},
+    // Six about a chevron, three above and three below; ten six above (four and two) and four
+    // below (three and one), as Berkeley's crosses stand.
+    {4, 6, Spots(0.5f, {{F(6) + 5, F(5)}, {F(2), F(8) + 10}, {R(6) - 5, F(5)}, {F(2) - 58, P(388)}, {F(2) + 58, P(388)},
+                        {F(2), P(442)}})},
+    {4, 10, Spots(0.4f, {{F(8), F(8)}, {3 * F(8), F(8)}, {5 * F(8), F(8)}, {7 * F(8), F(8)}, {F(8), F(4) + 12},
+                         {7 * F(8), F(4) + 12}, {F(2) - 54, P(386), 0.34f}, {F(2), P(386)}, {F(2) + 54, P(386)}, {F(2), P(438)}})},
     {5, 4, Spots(0.9f, {{F(5), F(5)}, {R(5), F(5)}, {F(5), R(5) - 5}, {R(5), R(5) - 5}})},
     {6, 12, Spots(0.4f, {{F(2), F(4)}, {F(2), 3 * F(4)}, {F(4), F(2)}, {3 * F(4), F(2)},
                          {F(3) + 10, P(30)}, {R(3) - 10, P(30)}, {F(3) + 10, FromEnd(30)}, {R(3) - 10, FromEnd(30)},

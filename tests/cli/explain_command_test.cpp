@@ -115,6 +115,10 @@ TEST_F(Explain, ReadsRealWordingAsItsPlainForm)
         // on it, not a shape of its own
         {"'Sable, fifteen bezants in pile within a bordure barry wavy argent and azure.'",
          {"copy\t0\t51\t78\t0.50", "copy\t0\t206\t390\t0.50", "group\t1\tbordure\t-\t1\t1\t2\t0\t0\t0\t0\t0\t-1"}},
+        // six or ten about a chevron stand above and below it
+        {"'Gules a chevron between ten crosses patee argent'",
+         {"copy\t1\t51\t58\t0.40", "copy\t1\t357\t129\t0.40", "copy\t1\t206\t438\t0.34"}},
+        {"'Azure a chevron between six crosses crosslet or'", {"copy\t1\t206\t442\t0.50"}},
         // two charges in saltire cross at the centre
         {"'Gules two keys in saltire argent'", {"copy\t0\t206\t234\t2.10\ncopy\t0\t206\t234\t2.10", "picture\t0\tkey.vdl"}},
         // a saint without an article is still counted; the whole figure is one picture, with
