@@ -437,12 +437,16 @@ private:
 
     Step NamedOrdinary(int code)
     {
-        // "a bordure barry wavy argent and azure": a division after an ordinary is a pattern on
-        // it, not a new shape; the ordinary keeps its own and takes the first tincture.
-        if (Group().groupKind == kKindOrdinary && code >= kPartitionBarry && code <= kPartitionChevronny) {
-            if (Type(1) == kLineWord)
-                ++s.wordPos;
+        // A division after an ordinary or a charge ("a bordure barry wavy argent and azure", "a
+        // chief per pale azure and gules", "a lion barry of ten argent and gules") is a pattern
+        // on it, not a new shape: the piece keeps its own and takes the first tincture.
+        const bool division = (code >= kPartitionBarry && code <= kPartitionChevronny) || Is(-1, "per");
+        if (Group().groupKind != kKindNone && division) {
             ++s.wordPos;
+            if (Is(0, "of") && IsNumber(1))
+                s.wordPos += 2;
+            if (Type(0) == kLineWord)
+                ++s.wordPos;
             return Step::Next;
         }
         modifierKey = code;

@@ -115,6 +115,10 @@ TEST_F(Explain, ReadsRealWordingAsItsPlainForm)
         // on it, not a shape of its own
         {"'Sable, fifteen bezants in pile within a bordure barry wavy argent and azure.'",
          {"copy\t0\t51\t78\t0.50", "copy\t0\t206\t390\t0.50", "group\t1\tbordure\t-\t1\t1\t2\t0\t0\t0\t0\t0\t-1"}},
+        // a division after a charge or an ordinary is a pattern on it, not a shape of its own
+        {"'Azure a lion rampant barry of ten argent and gules crowned or'",
+         {"group\t0\tlion\t1\t1\t1\t4\t0\t0\t0\t0\t0\t-1", "picture\t0\tlion.vdl"}},
+        {"'Gules a lion rampant per fess argent and or'", {"picture\t0\tlion.vdl"}},
         // six or ten about a chevron stand above and below it
         {"'Gules a chevron between ten crosses patee argent'",
          {"copy\t1\t51\t58\t0.40", "copy\t1\t357\t129\t0.40", "copy\t1\t206\t438\t0.34"}},
