@@ -68,7 +68,7 @@ void ArrangeFree(ChargeState& s)
         }
         break;
     default:
-        // Five to twelve stand in the rows heralds take for granted; more have no arrangement.
+        // Five to sixteen stand in the rows heralds take for granted; more have no arrangement.
         PaintRows(s, FreeRowsFor(s.groupCount[std::size_t(s.groupIndex)]));
         break;
     }

@@ -1,4 +1,4 @@
-// The rows in which a free group of five to twelve charges is painted when the blazon gives
+// The rows in which a free group of five to sixteen charges is painted when the blazon gives
 // none: the arrangement heralds take for granted (five in saltire, six three, two and one, ...),
 // painted as a row list the blazon writes out ("3 2 and 1") would be.
 #pragma once
@@ -9,7 +9,7 @@
 struct FreeRows {
     int count = 0;
     int rowCount = 0;
-    std::array<int, 4> rows{};
+    std::array<int, 5> rows{};
 };
 
 inline constexpr FreeRows kFreeRows[] = {
@@ -21,15 +21,20 @@ inline constexpr FreeRows kFreeRows[] = {
     {10, 4, {4, 3, 2, 1}},
     {11, 3, {4, 4, 3}},
     {12, 3, {4, 4, 4}},
+    // More narrow to the base as the shield does.
+    {13, 4, {4, 4, 3, 2}},
+    {14, 5, {4, 4, 3, 2, 1}},
+    {15, 5, {5, 4, 3, 2, 1}},
+    {16, 5, {4, 4, 4, 3, 1}},
 };
 
-// Every entry's rows add up to its count, and no row is longer than four.
+// Every entry's rows add up to its count, and no row is longer than five.
 constexpr bool FreeRowsAddUp()
 {
     for (const FreeRows& entry : kFreeRows) {
         int sum = 0;
         for (int r = 0; r < entry.rowCount; ++r) {
-            if (entry.rows[std::size_t(r)] < 1 || entry.rows[std::size_t(r)] > 4)
+            if (entry.rows[std::size_t(r)] < 1 || entry.rows[std::size_t(r)] > 5)
                 return false;
             sum += entry.rows[std::size_t(r)];
         }

@@ -39,6 +39,7 @@ inline MemoryWordDictionary ChargeDictionary()
         {"one", {5, 1, 0}}, {"two", {5, 2, 0}}, {"three", {5, 3, 0}}, {"four", {5, 4, 0}},
         {"five", {5, 5, 0}}, {"six", {5, 6, 0}}, {"seven", {5, 7, 0}}, {"eight", {5, 8, 0}},
         {"nine", {5, 9, 0}}, {"ten", {5, 10, 0}}, {"eleven", {5, 11, 0}}, {"twelve", {5, 12, 0}},
+        {"thirteen", {5, 13, 0}}, {"fourteen", {5, 14, 0}}, {"fifteen", {5, 15, 0}},
         {"sixteen", {5, 16, 0}}, {"eighteen", {5, 18, 0}}, {"twenty", {5, 20, 0}}, {"1", {5, 1, 0}}, {"2", {5, 2, 0}}, {"3", {5, 3, 0}}, {"4", {5, 4, 0}},
         // charges, their postures and parts
         {"lion", {4, 0, 0}}, {"rampant", {9, 4, 1}}, {"passant", {9, 4, 2}}, {"guardant", {9, 4, 3}},
