@@ -148,6 +148,12 @@ void InChief(ChargeState& s, const Group& group)
         PaintOne(s, F(2), F(4), 1.0f);
         return;
     }
+    // On a chief per pale, "a fleur de lis and a lion": one charge in each half, dexter first.
+    const auto perPaleAt = [&s](int k) { return k >= 0 && s.groups[std::size_t(k)].groupPerPale; };
+    if (n == 1 && (perPaleAt(g - 1) || (perPaleAt(g - 2) && s.groupCount[std::size_t(g - 1)] == 1))) {
+        PaintOne(s, perPaleAt(g - 1) ? F(4) : R(4), P((H / 5) / 2 - 8), 0.4f);
+        return;
+    }
     int y = H / 4 - 15;
     float scale = 0.6f;
     const bool small = group.inOrdinary || Charged(s, g - 1) ||

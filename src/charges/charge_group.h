@@ -39,6 +39,7 @@ struct ChargeGroup {
     bool groupInOrdinary = false;  // arranged in an ordinary's direction or area
     int groupInOrdinaryCode = 0;
     bool groupSinister = false;    // "sinister" before the charge word: its pictures face the other way
+    bool groupPerPale = false;     // an ordinary divided per pale: its single charges take a half each
     bool groupOverAll = false;     // "over all": laid over the field and what is on it
 
     bool operator==(const ChargeGroup&) const = default;

@@ -442,6 +442,8 @@ private:
         // on it, not a new shape: the piece keeps its own and takes the first tincture.
         const bool division = (code >= kPartitionBarry && code <= kPartitionChevronny) || Is(-1, "per");
         if (Group().groupKind != kKindNone && division) {
+            if (code == kPartitionPale && Is(-1, "per") && Group().groupKind == kKindOrdinary)
+                Group().groupPerPale = true;
             ++s.wordPos;
             if (Is(0, "of") && IsNumber(1))
                 s.wordPos += 2;

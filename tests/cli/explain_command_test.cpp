@@ -119,6 +119,9 @@ TEST_F(Explain, ReadsRealWordingAsItsPlainForm)
         {"'Azure a lion rampant barry of ten argent and gules crowned or'",
          {"group\t0\tlion\t1\t1\t1\t4\t0\t0\t0\t0\t0\t-1", "picture\t0\tlion.vdl"}},
         {"'Gules a lion rampant per fess argent and or'", {"picture\t0\tlion.vdl"}},
+        // one charge in each half of a chief per pale, dexter first
+        {"'Sable three roses argent, on a chief per pale azure and gules a fleur de lis or and a lion passant guardant or'",
+         {"copy\t2\t103\t38\t0.40", "copy\t3\t309\t38\t0.40"}},
         // six or ten about a chevron stand above and below it
         {"'Gules a chevron between ten crosses patee argent'",
          {"copy\t1\t51\t58\t0.40", "copy\t1\t357\t129\t0.40", "copy\t1\t206\t438\t0.34"}},
