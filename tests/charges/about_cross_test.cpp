@@ -3,7 +3,6 @@
 #include "charges/about_cross.h"
 
 #include <array>
-#include <cmath>
 
 #include "charge_fixture.h"
 
@@ -25,16 +24,10 @@ TEST_F(ChargeFixture, ManyChargesBetweenACrossFillItsQuarters)
         Draw(blazon);
         std::array<int, 4> perQuarter{};
         const auto& copies = s.paintedCopies;
-        for (std::size_t i = 0; i < copies.size(); ++i) {
-            ++perQuarter[std::size_t((copies[i].x > s.halfWidth ? 1 : 0) + (copies[i].y > s.halfHeight ? 2 : 0))];
-            // Each disc lies wholly on the field, off the cross, and touches no other.
-            const int r = int(55.0f * copies[i].scale);
-            for (const auto& [dx, dy] : {std::pair{-r - 2, 0}, {r + 2, 0}, {0, -r - 2}, {0, r + 2}})
-                EXPECT_EQ(Cell(copies[i].x + dx, copies[i].y + dy), kAzure) << blazon << " copy " << i;
-            for (std::size_t j = 0; j < i; ++j)
-                EXPECT_GT(std::hypot(copies[i].x - copies[j].x, copies[i].y - copies[j].y), 2.0 * r)
-                    << blazon << " copies " << j << " and " << i;
-        }
+        for (const PaintedCopy& copy : copies)
+            ++perQuarter[std::size_t((copy.x > s.halfWidth ? 1 : 0) + (copy.y > s.halfHeight ? 2 : 0))];
+        // Each disc lies wholly on the field, off the cross, and touches no other.
+        ExpectDiscsApartOnTheField(copies, blazon);
         EXPECT_EQ(perQuarter, c.perQuarter) << blazon;
     }
 }

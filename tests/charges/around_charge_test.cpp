@@ -18,16 +18,10 @@ TEST_F(ChargeFixture, ChargesAboutACentralChargeStandRoundIt)
             if (copy.group == 1)
                 copies.push_back(copy);
         EXPECT_EQ(int(copies.size()), s.groupCount[1]) << blazon;
-        for (std::size_t i = 0; i < copies.size(); ++i) {
-            const int r = int(55.0f * copies[i].scale);
-            for (const auto& [dx, dy] : {std::pair{-r - 2, 0}, {r + 2, 0}, {0, -r - 2}, {0, r + 2}})
-                EXPECT_EQ(Cell(copies[i].x + dx, copies[i].y + dy), kAzure) << blazon << " copy " << i;
-            // Clear of the central charge, and of each other.
-            EXPECT_GT(std::hypot(copies[i].x - s.halfWidth, copies[i].y - s.halfHeight), 120.0) << blazon;
-            for (std::size_t j = 0; j < i; ++j)
-                EXPECT_GT(std::hypot(copies[i].x - copies[j].x, copies[i].y - copies[j].y), 2.0 * r)
-                    << blazon << " copies " << j << " and " << i;
-        }
+        // Clear of the central charge, and of each other.
+        for (const PaintedCopy& copy : copies)
+            EXPECT_GT(std::hypot(copy.x - s.halfWidth, copy.y - s.halfHeight), 120.0) << blazon;
+        ExpectDiscsApartOnTheField(copies, blazon);
     }
 }
 

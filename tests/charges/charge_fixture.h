@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -89,6 +90,20 @@ protected:
     }
 
     int Cell(int x, int y) const { return s.colorbuf[std::size_t(y * s.shieldWidth + x)]; }
+
+    // Roundels show placement best: each disc of radius 55 x scale lies wholly on the Azure
+    // field and touches no other.
+    void ExpectDiscsApartOnTheField(const std::vector<PaintedCopy>& copies, std::string_view blazon) const
+    {
+        for (std::size_t i = 0; i < copies.size(); ++i) {
+            const int r = int(55.0f * copies[i].scale);
+            for (const auto& [dx, dy] : {std::pair{-r - 2, 0}, {r + 2, 0}, {0, -r - 2}, {0, r + 2}})
+                EXPECT_EQ(Cell(copies[i].x + dx, copies[i].y + dy), kAzure) << blazon << " copy " << i;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_GT(std::hypot(copies[i].x - copies[j].x, copies[i].y - copies[j].y), 2.0 * r)
+                    << blazon << " copies " << j << " and " << i;
+        }
+    }
 
     static constexpr int kUnpainted = 99;
     MemoryWordDictionary dictionary = ChargeDictionary();

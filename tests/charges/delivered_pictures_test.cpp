@@ -14,6 +14,7 @@
 #include "charges/picture_colours.h"
 #include "charges/picture_names.h"
 #include "raster/gif_picture.h"
+#include "support/picture_manifests.h"
 #include "support/run_folder.h"
 
 namespace {
@@ -34,39 +35,27 @@ std::array<std::uint8_t, 4> HintBytes(const std::string& hints, const std::strin
 TEST(DeliveredPictures, EachManifestLineIsAPictureOfTheConvention)
 {
     const std::set<std::uint8_t> known = {kOutlineIndex, 1, kSecondTinctureIndex, kBodyIndex, kThirdTinctureIndex};
-    int pictures = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VORDALE_SOURCE_DIR) / "data/charges")) {
-        const std::string name = entry.path().filename().string();
-        if (entry.path().extension() != ".tsv" || name.ends_with("_words.tsv"))
-            continue;
-        std::ifstream manifest(entry.path());
-        for (std::string line; std::getline(manifest, line);) {
-            if (line.empty() || line[0] == '#')
-                continue;
-            std::vector<std::string> columns;
-            std::istringstream fields(line);
-            for (std::string field; std::getline(fields, field, '\t');)
-                columns.push_back(field);
-            ASSERT_EQ(columns.size(), 5u) << name << ": " << line;
-            SCOPED_TRACE(name + ": " + columns[0]);
-            const GifReadResult read = ReadGifPicture(RunFolder() / kPictureFolder / columns[0]);
-            ASSERT_EQ(read.status, GifStatus::Read);
-            const GifPicture& p = read.picture;
-            EXPECT_LE(p.pictureWidth * p.pictureHeight, kPicbufBytes);
-            EXPECT_EQ(p.picbuf.size(), std::size_t(p.pictureWidth * p.pictureHeight));
-            const std::set<std::uint8_t> used(p.picbuf.begin(), p.picbuf.end());
-            for (const std::uint8_t index : used)
-                EXPECT_TRUE(known.contains(index)) << int(index);
-            EXPECT_TRUE(used.contains(kBodyIndex) || used.contains(kSecondTinctureIndex));
-            const auto hints = HintBytes(columns[2], columns[3]);
-            EXPECT_EQ(p.header[kBodyHintByte], hints[0]);
-            EXPECT_EQ(p.header[kSecondHintByte], hints[1]);
-            EXPECT_EQ(p.header[kThirdHintByte], hints[2]);
-            EXPECT_EQ(p.header[kBendHintByte], hints[3]);
-            ++pictures;
-        }
+    const std::vector<ManifestRow> rows = PictureManifestRows();
+    for (const ManifestRow& row : rows) {
+        const std::vector<std::string>& columns = row.columns;
+        ASSERT_EQ(columns.size(), 5u) << row.where;
+        SCOPED_TRACE(row.where + ": " + columns[0]);
+        const GifReadResult read = ReadGifPicture(RunFolder() / kPictureFolder / columns[0]);
+        ASSERT_EQ(read.status, GifStatus::Read);
+        const GifPicture& p = read.picture;
+        EXPECT_LE(p.pictureWidth * p.pictureHeight, kPicbufBytes);
+        EXPECT_EQ(p.picbuf.size(), std::size_t(p.pictureWidth * p.pictureHeight));
+        const std::set<std::uint8_t> used(p.picbuf.begin(), p.picbuf.end());
+        for (const std::uint8_t index : used)
+            EXPECT_TRUE(known.contains(index)) << int(index);
+        EXPECT_TRUE(used.contains(kBodyIndex) || used.contains(kSecondTinctureIndex));
+        const auto hints = HintBytes(columns[2], columns[3]);
+        EXPECT_EQ(p.header[kBodyHintByte], hints[0]);
+        EXPECT_EQ(p.header[kSecondHintByte], hints[1]);
+        EXPECT_EQ(p.header[kThirdHintByte], hints[2]);
+        EXPECT_EQ(p.header[kBendHintByte], hints[3]);
     }
-    EXPECT_GT(pictures, 0);
+    EXPECT_FALSE(rows.empty());
 }
 
 // A posture word of a charge whose code is 8 or 19 would also void or edge the ordinary being

@@ -2,8 +2,6 @@
 // as its row list written out would paint it, the copies apart and within the shield.
 #include "charges/free_rows.h"
 
-#include <cmath>
-
 #include "charge_fixture.h"
 
 namespace {
@@ -30,24 +28,14 @@ TEST_F(ChargeFixture, FreeGroupsOfFiveToTwelveStandInRows)
     }
 }
 
-// Roundels show it best: each disc of radius 55 x scale lies wholly on the field and touches
-// no other.
 TEST_F(ChargeFixture, FreeRowsKeepTheirCopiesApartAndOnTheShield)
 {
     for (const std::string_view count : {"five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve", "thirteen",
                                          "fourteen", "fifteen", "sixteen"}) {
         const std::string blazon = "Azure " + std::string(count) + " bezants";
         Draw(blazon);
-        const auto& copies = s.paintedCopies;
-        ASSERT_FALSE(copies.empty()) << blazon;
-        for (std::size_t i = 0; i < copies.size(); ++i) {
-            const int r = int(55.0f * copies[i].scale);
-            for (const auto& [dx, dy] : {std::pair{-r - 2, 0}, {r + 2, 0}, {0, -r - 2}, {0, r + 2}})
-                EXPECT_EQ(Cell(copies[i].x + dx, copies[i].y + dy), kAzure) << blazon << " copy " << i;
-            for (std::size_t j = 0; j < i; ++j)
-                EXPECT_GT(std::hypot(copies[i].x - copies[j].x, copies[i].y - copies[j].y), 2.0 * r)
-                    << blazon << " copies " << j << " and " << i;
-        }
+        ASSERT_FALSE(s.paintedCopies.empty()) << blazon;
+        ExpectDiscsApartOnTheField(s.paintedCopies, blazon);
     }
 }
 

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -21,6 +20,7 @@
 #include "raster/host.h"
 #include "raster/tinctures.h"
 #include "support/recording_host.h"
+#include "support/picture_manifests.h"
 #include "support/run_folder.h"
 
 namespace {
@@ -186,33 +186,15 @@ TEST_F(PictureCharges, AnUnknownChargeWordPaintsThePlaceholder)
 // exactly the file of that line.
 TEST_F(PictureCharges, EveryManifestPhrasePaintsItsOwnFile)
 {
-    // Files whose phrases the words do not lead to yet (none today). Listed so that every other
-    // phrase stays checked; a phrase that comes to paint its file must leave the list.
-    const std::set<std::string> notYetReached = {};
-    int phrases = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VORDALE_SOURCE_DIR) / "data/charges")) {
-        const std::string name = entry.path().filename().string();
-        if (entry.path().extension() != ".tsv" || name.ends_with("_words.tsv"))
-            continue;
-        std::ifstream manifest(entry.path());
-        int lineNumber = 0;
-        for (std::string line; std::getline(manifest, line);) {
-            ++lineNumber;
-            if (line.empty() || line[0] == '#')
-                continue;
-            std::vector<std::string> columns;
-            std::istringstream fields(line);
-            for (std::string field; std::getline(fields, field, '\t');)
-                columns.push_back(field);
-            ASSERT_EQ(columns.size(), 5u) << name << " line " << lineNumber;
-            Draw("Vert " + columns[4] + " argent");
-            const bool reached = PaintedFiles() == std::vector<std::string>{columns[0]};
-            EXPECT_EQ(reached, !notYetReached.contains(columns[0]))
-                << name << " line " << lineNumber << ": " << columns[4] << " paints " << ExplainCharges(s);
-            ++phrases;
-        }
+    const std::vector<ManifestRow> rows = PictureManifestRows();
+    for (const ManifestRow& row : rows) {
+        const std::vector<std::string>& columns = row.columns;
+        ASSERT_EQ(columns.size(), 5u) << row.where;
+        Draw("Vert " + columns[4] + " argent");
+        EXPECT_EQ(PaintedFiles(), std::vector<std::string>{columns[0]})
+            << row.where << ": " << columns[4] << " paints " << ExplainCharges(s);
     }
-    EXPECT_GT(phrases, 0);
+    EXPECT_FALSE(rows.empty());
 }
 
 } // namespace
