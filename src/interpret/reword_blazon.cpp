@@ -190,6 +190,10 @@ constexpr auto kVariants = std::to_array<Variant>({
      "a triskelion proper"},
 });
 
+static_assert(std::none_of(kVariants.begin(), kVariants.end(), [](const Variant& v) {
+    return std::any_of(v.to.begin(), v.to.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}));
+
 // Figures whose picture holds its own object: the clause naming that object would paint it a
 // second time, full size, over the figure.
 struct HeldObject {
@@ -307,8 +311,9 @@ bool EndsWord(const std::string& lower, std::size_t end)
 
 void ReplaceVariants(std::string& text)
 {
+    // The replacements are lower case, so the lower-case copy stays the text's as both change.
+    std::string lower = Lower(text);
     for (const Variant& v : kVariants) {
-        std::string lower = Lower(text);
         for (std::size_t at = lower.find(v.from); at != std::string::npos; at = lower.find(v.from, at)) {
             const std::size_t end = at + v.from.size();
             const bool whole = (at == 0 || !IsLetter(lower[at - 1])) && EndsWord(lower, end);
