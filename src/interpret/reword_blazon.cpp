@@ -212,14 +212,6 @@ bool IsLetter(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-std::string Lower(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower)
-        c = LowerAscii(c);
-    return lower;
-}
-
 std::string FoldLetters(std::string_view text)
 {
     std::string folded;
@@ -260,7 +252,7 @@ void ExpandAbbreviations(std::string& text)
     ForEachWordBackwards(text, [&](std::size_t start, std::size_t end) {
         if (end >= text.size() || text[end] != '.')
             return;
-        const std::string word = Lower(std::string_view(text).substr(start, end - start));
+        const std::string word = LowerAsciiText(std::string_view(text).substr(start, end - start));
         for (const Abbreviation& a : kAbbreviations)
             if (word == a.shortForm) {
                 text.replace(start, end + 1 - start, a.word);
@@ -312,7 +304,7 @@ bool EndsWord(const std::string& lower, std::size_t end)
 void ReplaceVariants(std::string& text)
 {
     // The replacements are lower case, so the lower-case copy stays the text's as both change.
-    std::string lower = Lower(text);
+    std::string lower = LowerAsciiText(text);
     for (const Variant& v : kVariants) {
         for (std::size_t at = lower.find(v.from); at != std::string::npos; at = lower.find(v.from, at)) {
             const std::size_t end = at + v.from.size();
@@ -332,7 +324,7 @@ void ReplaceVariants(std::string& text)
 void ArticleBeforeSaint(std::string& text)
 {
     ForEachWordBackwards(text, [&](std::size_t start, std::size_t end) {
-        if (Lower(std::string_view(text).substr(start, end - start)) != "saint")
+        if (LowerAsciiText(std::string_view(text).substr(start, end - start)) != "saint")
             return;
         std::size_t before = start;
         while (before > 0 && text[before - 1] == ' ')
@@ -354,7 +346,7 @@ std::size_t FindWholeWords(const std::string& lower, std::string_view words, std
 void DropDrawnHeldObjects(std::string& text)
 {
     for (const HeldObject& h : kHeldObjects) {
-        const std::string lower = Lower(text);
+        const std::string lower = LowerAsciiText(text);
         const std::size_t figure = FindWholeWords(lower, h.figure, 0);
         if (figure == std::string::npos)
             continue;
